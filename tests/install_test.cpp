@@ -2,6 +2,7 @@
 // makes, the launcher playing in the player's own directory on an X server of its own, and
 // the Debian package CPack builds of the same tree.
 #include "harness.h"
+#include "installtree.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,14 +12,11 @@
 #include <sys/stat.h>
 
 using namespace harness;
+using namespace installtree;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string BUILD = VELLMORAN_BUILD_DIR;
-const std::string CMAKE = CMAKE_PROGRAM;
-const std::string CPACK = CPACK_PROGRAM;
-const int INSTALLSECONDS = 300;
 const size_t PICTUREBYTES = 54 + 1024 * 1024 * 3;  // tilemap.bmp: header and 1024 x 1024 pixels
 
 // Every file under dir, by path relative to it, with its contents.
@@ -47,12 +45,6 @@ bool executable(const std::string& path)
 {
     struct stat info = {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0111) == 0111;
-}
-
-void install(const std::string& prefix)
-{
-    ProgramRun run = runprogram({CMAKE, "--install", BUILD, "--prefix", prefix}, "/", {}, INSTALLSECONDS);
-    ASSERT_EQ(run.status, 0) << run.output;
 }
 
 // The game's directory the launcher makes when XDG_DATA_HOME is not set.

@@ -3,6 +3,7 @@
 // own map. Slow (a package, a lintian run, real game windows): run once, in the normal build.
 #include "globals.h"
 #include "harness.h"
+#include "installtree.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,15 +11,12 @@
 #include <sstream>
 
 using namespace harness;
+using namespace installtree;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string BUILD = VELLMORAN_BUILD_DIR;
-const std::string CMAKE = CMAKE_PROGRAM;
-const std::string CPACK = CPACK_PROGRAM;
 const std::string REPO = VELLMORAN_REPO;
-const int PACKAGESECONDS = 300;
 const int SIDE = 1024;
 const size_t BMPHEADER = 54;
 
@@ -46,8 +44,8 @@ protected:
     {
         root = scratchdir();
         prefix = root + "/prefix";
-        ProgramRun run = runprogram({CMAKE, "--install", BUILD, "--prefix", prefix}, "/", {}, PACKAGESECONDS);
-        ASSERT_EQ(run.status, 0) << run.output;
+        install(prefix);
+        ASSERT_FALSE(HasFatalFailure());
         home = root + "/home";
         fs::create_directories(home);
     }
@@ -72,13 +70,13 @@ TEST(Package, LintianFindsNoErrorOrWarning)
 {
     std::string packages = scratchdir();
     ProgramRun cpack = runprogram({CPACK, "--config", BUILD + "/CPackConfig.cmake", "-G", "DEB", "-B", packages},
-                                  packages, {}, PACKAGESECONDS);
+                                  packages, {}, INSTALLSECONDS);
     ASSERT_EQ(cpack.status, 0) << cpack.output;
     std::string deb = packages + "/vellmoran_" + VERSION + "_amd64.deb";
     ASSERT_TRUE(fs::exists(deb)) << cpack.output;
 
     ProgramRun lintian = runprogram({"/usr/bin/lintian", "--display-level", ">=warning", deb}, packages, {},
-                                    PACKAGESECONDS);
+                                    INSTALLSECONDS);
     EXPECT_EQ(lintian.status, 0) << lintian.output;
     EXPECT_EQ(joined(lineswith(lintian.output, "E: ")) + joined(lineswith(lintian.output, "W: ")), "");
 }
