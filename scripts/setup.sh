@@ -47,8 +47,10 @@ stage() {
     say "$what: done in $((SECONDS - start)) s"
 }
 
+# install_packages [apt option...] <package...>: installs those missing.
 install_packages() {
-    local missing=()
+    local options=() missing=()
+    while [[ ${1:-} == -* ]]; do options+=("$1"); shift; done
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
@@ -56,7 +58,7 @@ install_packages() {
     say "installing ${missing[*]}"
     local sudo=; [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${options[@]}" "${missing[@]}"
 }
 
 # The mirror the machine already uses for Debian itself (not its security archive).
@@ -166,7 +168,10 @@ for configuration in "$@"; do
     esac
 done
 
-stage "checking the system packages" install_packages "${packages[@]}" ${tests:+"${testpackages[@]}"}
+# What the game needs, and not what its packages merely recommend; the tests' tools as they
+# are usually installed.
+stage "checking the game's system packages" install_packages --no-install-recommends "${packages[@]}"
+if [ -n "$tests" ]; then stage "checking the tests' system packages" install_packages "${testpackages[@]}"; fi
 build_libraries
 mapfile -t flags < <(debian_flags)
 if [ -n "$tests" ]; then
