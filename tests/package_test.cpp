@@ -72,8 +72,12 @@ TEST(Package, LintianFindsNoErrorOrWarning)
     ProgramRun cpack = runprogram({CPACK, "--config", BUILD + "/CPackConfig.cmake", "-G", "DEB", "-B", packages},
                                   packages, {}, INSTALLSECONDS);
     ASSERT_EQ(cpack.status, 0) << cpack.output;
-    std::string deb = packages + "/vellmoran_" + VERSION + "_amd64.deb";
-    ASSERT_TRUE(fs::exists(deb)) << cpack.output;
+    std::string deb;
+    for (const fs::directory_entry& entry : fs::directory_iterator(packages))
+        if (entry.path().extension() == ".deb") deb = entry.path().string();
+    // The package's version is the game's own.
+    EXPECT_EQ(fs::path(deb).filename().string().rfind(std::string("vellmoran_") + VERSION + "_", 0), 0u) << cpack.output;
+    ASSERT_NE(deb, "");
 
     ProgramRun lintian = runprogram({"/usr/bin/lintian", "--display-level", ">=warning", deb}, packages, {},
                                     INSTALLSECONDS);
