@@ -8,7 +8,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -eq 0 ]; then
-    "$root/scripts/setup.sh"
+    "$root/scripts/setup.sh" tests
     build=$root/build
 else
     build=$(cd "$1" && pwd)

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Everything the game needs on a fresh Debian 12 machine, then a build.
+# Everything the game needs on a fresh Debian 12 machine, then a build. Each stage prints a
+# line when it starts and its duration when it ends, with the build's own progress between.
 #
-#   scripts/setup.sh            system packages, libraries, resources, the normal build
-#   scripts/setup.sh asan       the same, plus the sanitizer build
-#   scripts/setup.sh fuzz       the same, plus the fuzzing build (clang)
+#   scripts/setup.sh            system packages, libraries, and the game in build/: the game,
+#                               paintmap, its icons and resources, what `cmake --install` and
+#                               `cpack` need
+#   scripts/setup.sh tests      the same, plus the tests' tools and every test and benchmark
+#   scripts/setup.sh asan       the tests, plus the sanitizer build
+#   scripts/setup.sh fuzz       the tests, plus the fuzzing build (clang)
 #
 # Debian 12 packages come from the machine's own apt sources. raylib 6.0, GLFW 3.4 and
 # yyjson 0.10 are newer than Debian 12 has, so their Debian source tarballs are fetched
@@ -19,27 +23,42 @@ prefix=$cache/deps/raylib-6.0+ds_glfw-3.4_yyjson-0.10.0+ds
 say() { printf 'setup: %s\n' "$*"; }
 die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 
+# What building and playing the game needs.
 packages=(
-    build-essential cmake pkg-config git
+    build-essential cmake pkg-config
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxi-dev libxext-dev
-    libgl-dev libegl-dev libgl1-mesa-dri
-    xvfb xauth xdotool imagemagick x11-utils
-    libgtest-dev libbenchmark-dev libgif-dev
-    clang libclang-rt-14-dev
+    libgl-dev libegl-dev libgl1-mesa-dri libgif-dev
     fonts-dejavu-core unifont
-    desktop-file-utils
+)
+# What the tests, benchmarks and fuzzing use besides.
+testpackages=(
+    git xvfb xauth xdotool imagemagick x11-utils
+    libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian
 )
 
+# stage <what> <command...>: runs the command between a line saying what it does and one
+# saying how long it took.
+stage() {
+    local what=$1 start=$SECONDS; shift
+    say "$what ..."
+    "$@"
+    say "$what: done in $((SECONDS - start)) s"
+}
+
+# install_packages [apt option...] <package...>: installs those missing.
 install_packages() {
-    local missing=()
-    for p in "${packages[@]}"; do
+    local options=() missing=()
+    while [[ ${1:-} == -* ]]; do options+=("$1"); shift; done
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
     say "installing ${missing[*]}"
     local sudo=; [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${options[@]}" "${missing[@]}"
 }
 
 # The mirror the machine already uses for Debian itself (not its security archive).
@@ -87,13 +106,20 @@ fetch() {
     echo "$sum  $dir/$orig" | sha256sum --check --status || die "checksum mismatch for $orig"
 }
 
+# build_library <source dir> <build dir> <cmake options...>
+build_library() {
+    local source=$1 build=$2; shift 2
+    cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+          -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+          -Wno-dev --log-level=WARNING "$@"
+    cmake --build "$build" -j "$(nproc)"
+    cmake --install "$build" >/dev/null
+}
+
 build_libraries() {
     [ -f "$prefix/.complete" ] && return
     say "building raylib 6.0, GLFW 3.4 and yyjson 0.10 into $prefix"
-    prepare_private_apt
-    fetch glfw3/trixie glfw3_3.4.orig.tar.gz c038d34200234d071fae9345bc455e4a8f2f544ab60150765d7704e08f3dac01
-    fetch raylib/unstable raylib_6.0+ds.orig.tar.gz 48063be6305afd417a7f44fc588b2f266354cb30c0073ba8fb503d5a0429688e
-    fetch yyjson/trixie yyjson_0.10.0+ds.orig.tar.xz ae6fde69a193e10afab426ef13f113d6903446405f9db9ee98bfb572bd6c961a
+    stage "downloading their Debian source packages" download_libraries
 
     local work
     work=$(mktemp -d)
@@ -102,41 +128,65 @@ build_libraries() {
     tar -xf "$cache/sources/raylib_6.0+ds.orig.tar.gz" -C "$work"
     mkdir "$work/yyjson" && tar -xf "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" -C "$work/yyjson" --strip-components=1
 
-    local common=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON
-                  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -Wno-dev)
-    cmake -S "$work/glfw-3.4" -B "$work/glfw-build" "${common[@]}" -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_X11=ON \
-          -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF >/dev/null
-    cmake --build "$work/glfw-build" -j "$(nproc)" >/dev/null
-    cmake --install "$work/glfw-build" >/dev/null
-    cmake -S "$work/raylib-6.0+ds" -B "$work/raylib-build" "${common[@]}" -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF >/dev/null
-    cmake --build "$work/raylib-build" -j "$(nproc)" >/dev/null
-    cmake --install "$work/raylib-build" >/dev/null
-    cmake -S "$work/yyjson" -B "$work/yyjson-build" "${common[@]}" -DYYJSON_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$work/yyjson-build" -j "$(nproc)" >/dev/null
-    cmake --install "$work/yyjson-build" >/dev/null
+    stage "building GLFW 3.4" build_library "$work/glfw-3.4" "$work/glfw-build" -DGLFW_BUILD_WAYLAND=OFF \
+          -DGLFW_BUILD_X11=ON -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
+    stage "building raylib 6.0" build_library "$work/raylib-6.0+ds" "$work/raylib-build" -DUSE_EXTERNAL_GLFW=ON \
+          -DBUILD_EXAMPLES=OFF
+    stage "building yyjson 0.10" build_library "$work/yyjson" "$work/yyjson-build" -DYYJSON_BUILD_TESTS=OFF
     touch "$prefix/.complete"
+}
+
+download_libraries() {
+    prepare_private_apt
+    fetch glfw3/trixie glfw3_3.4.orig.tar.gz c038d34200234d071fae9345bc455e4a8f2f544ab60150765d7704e08f3dac01
+    fetch raylib/unstable raylib_6.0+ds.orig.tar.gz 48063be6305afd417a7f44fc588b2f266354cb30c0073ba8fb503d5a0429688e
+    fetch yyjson/trixie yyjson_0.10.0+ds.orig.tar.xz ae6fde69a193e10afab426ef13f113d6903446405f9db9ee98bfb572bd6c961a
+}
+
+# The compiler and linker flags Debian builds its packages with, every hardening feature
+# included; the build tree's own path is kept out of them, so that builds in different
+# places share the compiler cache.
+debian_flags() {
+    local maintainer='hardening=+all reproducible=-fixfilepath,-fixdebugpath'
+    flag() { DEB_BUILD_MAINT_OPTIONS=$maintainer dpkg-buildflags --get "$1"; }
+    printf '%s\n' "-DCMAKE_C_FLAGS=$(flag CPPFLAGS) $(flag CFLAGS)" "-DCMAKE_CXX_FLAGS=$(flag CPPFLAGS) $(flag CXXFLAGS)" \
+                   "-DCMAKE_EXE_LINKER_FLAGS=$(flag LDFLAGS)"
 }
 
 # configure_and_build <build dir> <cmake options...>; builds $targets only, when set
 configure_and_build() {
     local dir=$1; shift
-    cmake -S "$root" -B "$root/$dir" -DCMAKE_PREFIX_PATH="$prefix" "$@" >/dev/null
-    if ! cmake --build "$root/$dir" -j "$(nproc)" ${targets:+--target $targets} >"$root/$dir/build.log" 2>&1; then
-        cat "$root/$dir/build.log" >&2
-        die "build in $dir failed"
-    fi
-    grep -E 'warning:' "$root/$dir/build.log" || true
+    stage "configuring $dir" cmake -S "$root" -B "$root/$dir" -DCMAKE_PREFIX_PATH="$prefix" --log-level=WARNING "$@"
+    stage "building $dir${targets:+ ($targets)}" cmake --build "$root/$dir" -j "$(nproc)" ${targets:+--target $targets}
 }
 
-install_packages
+tests=
+for configuration in "$@"; do
+    case $configuration in
+        tests | asan | fuzz) tests=1 ;;
+        *) die "unknown configuration $configuration (tests, asan or fuzz)" ;;
+    esac
+done
+
+# What the game needs, and not what its packages merely recommend; the tests' tools as they
+# are usually installed.
+stage "checking the game's system packages" install_packages --no-install-recommends "${packages[@]}"
+if [ -n "$tests" ]; then stage "checking the tests' system packages" install_packages "${testpackages[@]}"; fi
 build_libraries
-configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+mapfile -t flags < <(debian_flags)
+if [ -n "$tests" ]; then
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=ON "${flags[@]}"
+elif [ -f "$root/build/CMakeCache.txt" ]; then
+    # An existing build keeps its choice of tests.
+    targets=game configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
+else
+    targets=game configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=OFF "${flags[@]}"
+fi
 for configuration in "$@"; do
     case $configuration in
         asan) configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLMORAN_SANITIZE=ON \
                   -DVELLMORAN_GENERATE_RESOURCES=OFF ;;
         fuzz) CC=clang CXX=clang++ targets=fuzzers configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                   -DVELLMORAN_SANITIZE=ON -DVELLMORAN_FUZZ=ON -DVELLMORAN_GENERATE_RESOURCES=OFF ;;
-        *) die "unknown configuration $configuration (asan or fuzz)" ;;
     esac
 done

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" asan fuzz
+"$root/scripts/setup.sh" tests asan fuzz
 
 source "$root/scripts/display.sh"
 

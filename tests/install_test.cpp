@@ -2,7 +2,9 @@
 // makes, the launcher playing in the player's own directory on an X server of its own, and
 // the Debian package CPack builds of the same tree.
 #include "harness.h"
+#include "installtree.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -10,14 +12,11 @@
 #include <sys/stat.h>
 
 using namespace harness;
+using namespace installtree;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string BUILD = VELLMORAN_BUILD_DIR;
-const std::string CMAKE = CMAKE_PROGRAM;
-const std::string CPACK = CPACK_PROGRAM;
-const int INSTALLSECONDS = 300;
 const size_t PICTUREBYTES = 54 + 1024 * 1024 * 3;  // tilemap.bmp: header and 1024 x 1024 pixels
 
 // Every file under dir, by path relative to it, with its contents.
@@ -48,12 +47,6 @@ bool executable(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0111) == 0111;
 }
 
-void install(const std::string& prefix)
-{
-    ProgramRun run = runprogram({CMAKE, "--install", BUILD, "--prefix", prefix}, "/", {}, INSTALLSECONDS);
-    ASSERT_EQ(run.status, 0) << run.output;
-}
-
 // The game's directory the launcher makes when XDG_DATA_HOME is not set.
 std::string owndirectory(const std::string& home) { return home + "/.local/share/vellmoran"; }
 
@@ -66,6 +59,23 @@ ProgramRun startwithoutdisplay(const std::string& launcher, const std::string& h
 {
     std::string data = datahome ? std::string("XDG_DATA_HOME=") + datahome : "XDG_DATA_HOME";
     return runprogram({launcher}, cwd, {"DISPLAY=:4242", "WAYLAND_DISPLAY", "HOME=" + home, data}, 60);
+}
+
+// Whether the player's res/ in own is the tree of links to the installed resources that the
+// launcher makes, for every file but those named in mine.
+void expectlinkedtree(const std::string& own, const std::string& resources, const std::vector<std::string>& mine = {})
+{
+    std::string installed = fs::canonical(resources);
+    EXPECT_FALSE(fs::is_symlink(own + "/res"));
+    for (const auto& [path, contents] : filesunder(installed)) {
+        std::string entry = own + "/res/" + path;
+        if (std::find(mine.begin(), mine.end(), path) != mine.end()) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry))) << entry;
+            continue;
+        }
+        EXPECT_TRUE(fs::is_symlink(entry)) << entry;
+        EXPECT_EQ(fs::read_symlink(entry), installed + "/" + path);
+    }
 }
 
 // A prefix with a space in it, as folder names often have; installed afresh for each test.
@@ -95,8 +105,11 @@ TEST_F(Installed, HoldsTheGameItsLauncherAndThePaintingTool)
 {
     EXPECT_TRUE(executable(prefix + "/libexec/vellmoran/vellmoran"));
     EXPECT_EQ(readfile(prefix + "/libexec/vellmoran/vellmoran").substr(0, 4), "\x7f" "ELF");
+    EXPECT_TRUE(executable(prefix + "/libexec/vellmoran/paintmap"));
     EXPECT_TRUE(executable(launcher));
     EXPECT_EQ(readfile(launcher).rfind("#!/bin/sh\n", 0), 0u);
+    EXPECT_EQ(readfile(prefix + "/share/doc/vellmoran/LICENSE"), readfile(std::string(VELLMORAN_REPO) + "/LICENSE"));
+    EXPECT_EQ(readfile(prefix + "/share/doc/vellmoran/copyright"), readfile(std::string(VELLMORAN_REPO) + "/NOTICES"));
     ProgramRun paintmap = runprogram({prefix + "/bin/vellmoran-paintmap"}, root);
     EXPECT_EQ(paintmap.status, 2);
     EXPECT_EQ(paintmap.output.rfind("usage: vellmoran-paintmap <picture> ", 0), 0u) << paintmap.output;
@@ -139,7 +152,7 @@ TEST_F(Installed, HasIconsOfThePlayersSprite)
     Image sprite = LoadImage((RESOURCES + "/defaultplayer/player.png").c_str());
     Color cloak = GetImageColor(sprite, 0, 0);  // the sprite's own cloak colour
     UnloadImage(sprite);
-    for (int size : {64, 256}) {
+    for (int size : {48, 64, 128, 256}) {
         std::string path = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vellmoran.png";
         Image icon = LoadImage(path.c_str());
         ASSERT_NE(icon.data, nullptr) << path;
@@ -178,8 +191,7 @@ TEST_F(Installed, TheLauncherPlaysInThePlayersOwnDirectory)
     std::string picture = readfile(own + "/tilemap.bmp");
     ASSERT_EQ(picture.size(), PICTUREBYTES);
     EXPECT_EQ(picture.substr(18, 8), std::string("\0\4\0\0\0\4\0\0", 8));  // 1024 wide, 1024 high
-    EXPECT_TRUE(fs::is_symlink(own + "/res"));
-    EXPECT_EQ(fs::read_symlink(own + "/res"), fs::canonical(resources));
+    expectlinkedtree(own, resources);
     EXPECT_TRUE(fs::is_empty(elsewhere));
     EXPECT_TRUE(snapshot(prefix) == before) << "the game wrote into its installed tree";
 }
@@ -187,8 +199,8 @@ TEST_F(Installed, TheLauncherPlaysInThePlayersOwnDirectory)
 const char MINE[] = "the player's own";  // contents of a file the player put in place of the link
 
 enum class Outcome {
-    Linked,   // res is the link to the installed resources, and the game starts
-    OwnCopy,  // the player's own res/ is used as it is, and the game starts
+    Linked,   // res is a tree of links to the installed resources, and the game starts
+    OwnCopy,  // the player's own file in res/ is kept, the rest linked, and the game starts
     Refused,  // something else is in the way: one line, and the game does not start
 };
 
@@ -218,13 +230,11 @@ TEST_P(Launcher, SetsUpThePlayersDirectory)
     EXPECT_EQ(run.output.find(NODISPLAY) != std::string::npos, c.outcome != Outcome::Refused) << run.output;
     switch (c.outcome) {
     case Outcome::Linked:
-        EXPECT_TRUE(fs::is_symlink(own + "/res"));
-        EXPECT_EQ(fs::read_symlink(own + "/res"), fs::canonical(resources));
+        expectlinkedtree(own, resources);
         break;
     case Outcome::OwnCopy:
-        EXPECT_NE(run.output.find("vellmoran: playing with your own resources in " + own + "/res\n"), std::string::npos)
-            << run.output;
         EXPECT_EQ(readfile(own + "/res/images/coolworld.png"), MINE);
+        expectlinkedtree(own, resources, {"images/coolworld.png"});
         break;
     case Outcome::Refused:
         EXPECT_EQ(run.status, 1);
@@ -273,10 +283,7 @@ TEST(HomeInstall, KeepsTheGameApartFromThePlayersFiles)
     ASSERT_FALSE(HasFatalFailure());
     ProgramRun run = startwithoutdisplay(prefix + "/bin/vellmoran", home, home);
     EXPECT_NE(run.output.find(NODISPLAY), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("your own resources"), std::string::npos) << run.output;
-    std::string own = owndirectory(home);
-    EXPECT_TRUE(fs::is_symlink(own + "/res"));
-    EXPECT_EQ(fs::read_symlink(own + "/res"), fs::canonical(prefix + "/share/games/vellmoran/res"));
+    expectlinkedtree(owndirectory(home), prefix + "/share/games/vellmoran/res");
 }
 
 // ---- The Debian package -----------------------------------------------------------------------
@@ -309,16 +316,20 @@ TEST_F(Installed, CPackPackagesTheSameTreeForUsr)
     for (const char* library : {"libc6", "libstdc++6", "libx11-6", "libgl1", "libxrandr2", "libxi6", "libxcursor1"})
         EXPECT_NE(depends.find(library), std::string::npos) << library << " is missing from " << depends;
 
-    // The package holds what `cmake --install` puts in a prefix, under /usr.
+    // The package holds what `cmake --install` puts in a prefix, under /usr, but for the
+    // launchers, which Debian wants in /usr/games.
     std::string unpacked = root + "/unpacked";
     dpkgdeb({"-x", deb, unpacked});
     std::vector<std::string> packaged, installed;
     for (const auto& [path, contents] : filesunder(unpacked + "/usr")) packaged.push_back(path);
-    for (const auto& [path, contents] : filesunder(prefix)) installed.push_back(path);
+    for (const auto& [path, contents] : filesunder(prefix))
+        installed.push_back(path.rfind("bin/", 0) == 0 ? "games/" + path.substr(4) : path);
+    std::sort(installed.begin(), installed.end());
     EXPECT_EQ(packaged, installed);
-    EXPECT_NE(readfile(unpacked + "/usr/share/applications/vellmoran.desktop").find("\nExec=\"/usr/bin/vellmoran\"\n"),
+    EXPECT_NE(readfile(unpacked + "/usr/share/applications/vellmoran.desktop").find("\nExec=\"/usr/games/vellmoran\"\n"),
               std::string::npos);
-    EXPECT_TRUE(executable(unpacked + "/usr/bin/vellmoran"));
+    EXPECT_TRUE(executable(unpacked + "/usr/games/vellmoran"));
+    EXPECT_TRUE(executable(unpacked + "/usr/games/vellmoran-paintmap"));
     EXPECT_TRUE(executable(unpacked + "/usr/libexec/vellmoran/vellmoran"));
 }
 

@@ -170,14 +170,15 @@ TEST_P(UnknownColours, AreListedWithTheirPositionsAndNothingIsWritten)
 
     ProgramRun run = paintmap("painted.png", PALETTESHEET, "coolworld.png");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find(std::to_string(c.count) + " pixels of painted.png have a colour that is no tile's"),
-              std::string::npos) << run.output;
+    std::string counted = c.count == 1 ? "1 pixel of painted.png has" : std::to_string(c.count) + " pixels of painted.png have";
+    EXPECT_EQ(run.output.rfind("paintmap: " + counted + " a colour that is no tile's; nothing was written:\n", 0), 0u)
+        << run.output;
     char hex[8];
     snprintf(hex, sizeof hex, "#%02x%02x%02x", strange.r, strange.g, strange.b);
     int listed = std::min(c.count, 20);
     for (int i = 0; i < listed; i++)
-        EXPECT_NE(run.output.find("column " + std::to_string(3 + i) + ", row 7: " + hex + "\n"), std::string::npos)
-            << run.output;
+        EXPECT_NE(run.output.find("column " + std::to_string(3 + i) + ", row 7: " + hex + " is no tile's colour; nearest: "),
+                  std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("column " + std::to_string(3 + listed) + ","), std::string::npos) << run.output;
     std::string more = "  and " + std::to_string(c.count - listed) + " more\n";
     EXPECT_EQ(run.output.find(more) != std::string::npos, c.count > listed) << run.output;
@@ -189,6 +190,51 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnknownCase{"one pixel", 1}, UnknownCase{"twenty pixels", 20},
                     UnknownCase{"twenty-five pixels", 25}),
     [](const testing::TestParamInfo<UnknownCase>& info) { return "Case" + std::to_string(info.index); });
+
+// A colour a step away from a tile's is named with that tile, the one the painter most likely
+// meant, by its name, id and exact colour.
+struct NearCase {
+    const char* what;
+    int id;             // the tile whose colour is changed
+    int dr, dg, db;     // by this much
+    const char* name;   // the name it is given
+};
+
+void PrintTo(const NearCase& c, std::ostream* out) { *out << c.what; }
+
+class NearColour : public testing::TestWithParam<NearCase> {};
+
+TEST_P(NearColour, NamesTheTileMostLikelyMeant)
+{
+    const NearCase& c = GetParam();
+    scratchdir();
+    std::vector<Color> colours = palette();
+    Color tile = colours[c.id];
+    Color near = {static_cast<unsigned char>(tile.r + c.dr), static_cast<unsigned char>(tile.g + c.dg),
+                  static_cast<unsigned char>(tile.b + c.db), 255};
+    ASSERT_FALSE(inpalette(near, colours));
+    Image picture = paintedpicture(everyid(), PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    ImageDrawPixel(&picture, 500, 97, near);
+    ASSERT_TRUE(ExportImage(picture, "painted.png"));
+    UnloadImage(picture);
+
+    ProgramRun run = paintmap("painted.png", PALETTESHEET, "coolworld.png");
+    EXPECT_EQ(run.status, 1) << run.output;
+    char expected[160];
+    snprintf(expected, sizeof expected, "  column 500, row 97: #%02x%02x%02x is no tile's colour; nearest: %s, id %d, #%02x%02x%02x\n",
+             near.r, near.g, near.b, c.name, c.id, tile.r, tile.g, tile.b);
+    EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists("coolworld.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, NearColour,
+    testing::Values(NearCase{"grass, a step bluer", 1, 0, 0, 1, "grass"},
+                    NearCase{"lava, a step darker in red", 254, -1, 0, 0, "lava"},
+                    NearCase{"deep water, a step greener", 252, 0, 1, 0, "deep water"},
+                    NearCase{"a ground of the grass family", 40, 0, 0, 1, "grass and meadow ground"},
+                    NearCase{"a bridge", 246, 1, 0, 0, "bridge, north-south"}),
+    [](const testing::TestParamInfo<NearCase>& info) { return "Case" + std::to_string(info.index); });
 
 // Inputs that cannot make a map: one line saying why, a failure status, nothing written.
 struct Refusal {

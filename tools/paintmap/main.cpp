@@ -7,8 +7,8 @@
 // pixel t of the l4 tile sheet, whose first 256 pixels are all different. This reads such a
 // picture, edited or not, and writes each pixel's tile id as one grey byte, so an unedited
 // picture gives back exactly the map it was saved from. A picture of the wrong size, or with
-// colours that are no tile's (listed with their positions), is refused and nothing is
-// written. The map is first written beside its destination and then moved over it, so a
+// colours that are no tile's (listed with their positions and the nearest tile colour, the
+// one most likely meant), is refused and nothing is written. The map is first written beside its destination and then moved over it, so a
 // failed write leaves the old map as it was.
 #include <raylib.h>
 
@@ -28,6 +28,37 @@ constexpr int TILEKINDS = 256;      // one palette colour per tile id
 constexpr int LISTEDPOSITIONS = 20; // unknown colours shown one by one; the rest are counted
 
 using palette = std::unordered_map<uint32_t, uint8_t>;  // 0xRRGGBB to tile id
+
+// The names players know the tiles by; the ids in between are named by their family.
+struct tilename {
+    int first, last;  // ids
+    const char* name;
+};
+constexpr tilename TILENAMES[] = {
+    {0, 0, "earth"}, {1, 1, "grass"}, {2, 2, "meadow"}, {3, 3, "farmland"}, {4, 4, "steppe"},
+    {5, 5, "scorched ground"}, {6, 6, "mist"}, {7, 7, "glacier"}, {8, 8, "snow"}, {9, 9, "tundra"},
+    {10, 10, "forest"}, {11, 11, "rock"}, {12, 12, "gravel"}, {13, 13, "mountain"}, {14, 14, "snowy pines"},
+    {15, 15, "jungle"}, {16, 16, "salt flat"}, {17, 17, "mud"}, {18, 18, "sand"}, {19, 19, "ruins"},
+    {20, 20, "ruined wall"}, {21, 21, "plaza"}, {22, 22, "wooden floor"}, {23, 23, "dunes"}, {24, 24, "beach"},
+    {25, 25, "ice"}, {26, 26, "ash"}, {27, 27, "obsidian"}, {28, 28, "road, north-south"},
+    {29, 29, "road, east-west"}, {30, 30, "road crossing"}, {31, 31, "road bend"},
+    {32, 43, "grass and meadow ground"}, {44, 44, "road junction"}, {45, 45, "road's end"},
+    {46, 50, "grass and meadow ground"}, {51, 51, "basalt"}, {52, 63, "volcanic ground"},
+    {64, 79, "floor or roof"}, {80, 95, "field"}, {96, 111, "wood"}, {112, 127, "snow and ice ground"},
+    {128, 143, "rock ground"}, {144, 159, "ruins and settlement ground"}, {160, 175, "shore and wetland ground"},
+    {176, 191, "jungle and savanna ground"}, {192, 207, "desert ground"}, {208, 223, "built ground"},
+    {224, 239, "glazed tile"}, {240, 245, "rune or crater"}, {246, 246, "bridge, north-south"},
+    {247, 247, "bridge, east-west"}, {248, 248, "bridge crossing"}, {249, 249, "jetty"}, {250, 250, "rope bridge"},
+    {251, 251, "swamp water"}, {252, 252, "deep water"}, {253, 253, "cold water"}, {254, 254, "lava"},
+    {255, 255, "water"},
+};
+
+const char* nameof(int id)
+{
+    for (const tilename& t : TILENAMES)
+        if (id >= t.first && id <= t.last) return t.name;
+    return "tile";
+}
 
 uint32_t rgbkey(Color c) { return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b; }
 
@@ -76,6 +107,34 @@ palette readpalette(const char* path)
     return colours;
 }
 
+int squareddistance(uint32_t a, uint32_t b)
+{
+    int distance = 0;
+    for (int shift : {16, 8, 0}) {
+        int d = static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff);
+        distance += d * d;
+    }
+    return distance;
+}
+
+// "#4fa041 is no tile's colour; nearest: grass, id 1, #4fa040": the palette colour closest
+// to an unknown one, most likely the one the painter meant; the lower id among equals.
+std::string nearest(uint32_t rgb, const palette& colours)
+{
+    uint32_t best = 0;
+    int bestid = -1, bestdistance = 0;
+    for (const auto& [colour, id] : colours) {
+        int distance = squareddistance(rgb, colour);
+        if (bestid < 0 || distance < bestdistance || (distance == bestdistance && id < bestid)) {
+            best = colour;
+            bestid = id;
+            bestdistance = distance;
+        }
+    }
+    return hexcolour(rgb) + " is no tile's colour; nearest: " + nameof(bestid) + ", id " + std::to_string(bestid) +
+           ", " + hexcolour(best);
+}
+
 // One tile id per pixel, row 0 first. Colours in no palette entry refuse the whole picture,
 // listed with their positions as an image editor shows them (column, row from the top).
 std::vector<uint8_t> tileids(const Image& picture, const palette& colours, const char* path)
@@ -92,12 +151,12 @@ std::vector<uint8_t> tileids(const Image& picture, const palette& colours, const
         }
         if (++unknown <= LISTEDPOSITIONS)
             listed += "  column " + std::to_string(k % SIDE) + ", row " + std::to_string(k / SIDE) + ": " +
-                      hexcolour(rgbkey(pixels[k])) + "\n";
+                      nearest(rgbkey(pixels[k]), colours) + "\n";
     }
     if (unknown > 0) {
         if (unknown > LISTEDPOSITIONS) listed += "  and " + std::to_string(unknown - LISTEDPOSITIONS) + " more\n";
-        std::fprintf(stderr, "paintmap: %ld pixels of %s have a colour that is no tile's; nothing was written:\n%s",
-                     unknown, path, listed.c_str());
+        std::fprintf(stderr, "paintmap: %ld %s of %s %s a colour that is no tile's; nothing was written:\n%s", unknown,
+                     unknown == 1 ? "pixel" : "pixels", path, unknown == 1 ? "has" : "have", listed.c_str());
         std::exit(1);
     }
     return ids;
