@@ -2,10 +2,13 @@
 // own: keys go to whichever window has the focus, and every new window takes it.
 #include "harness.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace harness;
@@ -126,6 +129,83 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
         << run.output;
     EXPECT_EQ(readfile(dir + "/save.cfg"), savedsettings(false));
     EXPECT_EQ(bmpsize(dir + "/tilemap.bmp"), std::make_pair(1024, 1024));
+}
+
+int countof(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+double secondssince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Xvfb reports no refresh rate. The main menu, cheap to draw, would run at hundreds of
+// frames a second uncapped; its sky says how many it ran, one line every 6 frames.
+TEST(Program, WhereTheDisplayReportsNoRefreshRateItRunsAtSixtyFrames)
+{
+    const double MENUSECONDS = 4, SKYFRAMESPERSECOND = 60 / 6.0;
+    std::string dir = scratchdir();
+    ASSERT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
+    PrivateDisplay display;
+    Program game = startprogram({GAME_BINARY}, dir, {"DISPLAY=" + display.name()});
+    std::string window = findwindow(display, game.pid);
+    ASSERT_FALSE(window.empty()) << "the window never appeared";
+    Hands hands(display, window, "");
+    hands.hold("Escape", 0.2);
+    auto menu = std::chrono::steady_clock::now();  // the main menu comes with the click below
+    hands.click(ROW_X, PAUSE_EXIT_Y);
+    std::this_thread::sleep_for(std::chrono::duration<double>(MENUSECONDS));
+    ProgramRun run = quitwithaltf4(display, game);
+    double atmost = secondssince(menu);
+    ASSERT_EQ(run.status, 0) << run.output;
+    int skyframes = countof(run.output, "\x1b[41mframe ");
+    EXPECT_LE(skyframes, atmost * SKYFRAMESPERSECOND * 1.1 + 1) << "in at most " << atmost << " s";
+    EXPECT_GE(skyframes, MENUSECONDS * SKYFRAMESPERSECOND * 0.4) << "in at least " << MENUSECONDS << " s";
+}
+
+// A closed terminal, Ctrl+C or a logout: the game ends as after Left Alt + F4, with the
+// settings changed in play saved and the map picture written.
+TEST(Program, ASignalEndsTheGameLikeLeftAltF4)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::string dir = scratchdir();
+        ASSERT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
+        PrivateDisplay display;
+        Program game = startprogram({GAME_BINARY}, dir, {"DISPLAY=" + display.name()});
+        std::string window = findwindow(display, game.pid);
+        ASSERT_FALSE(window.empty()) << "the window never appeared";
+        Hands hands(display, window, "");
+        hands.hold("Escape", 0.2);
+        hands.click(ROW_X, PAUSE_OPTIONS_Y);
+        hands.click(ROW_X, GRAPHICS_Y);
+        hands.click(ROW_X, INTERNALRES_Y);
+        kill(game.pid, signal);
+        ProgramRun run = waitprogram(game, 60);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(readfile(dir + "/save.cfg"), savedsettings(false));
+        EXPECT_EQ(bmpsize(dir + "/tilemap.bmp"), std::make_pair(1024, 1024));
+    }
+}
+
+TEST(Program, ASecondSignalEndsItAtOnce)
+{
+    std::string dir = scratchdir();
+    ASSERT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
+    PrivateDisplay display;
+    Program game = startprogram({GAME_BINARY}, dir, {"DISPLAY=" + display.name()});
+    ASSERT_FALSE(findwindow(display, game.pid).empty()) << "the window never appeared";
+    auto start = std::chrono::steady_clock::now();
+    // Two of a kind sent at once would arrive as one.
+    kill(game.pid, SIGTERM);
+    kill(game.pid, SIGINT);
+    ProgramRun run = waitprogram(game, 30);
+    EXPECT_EQ(run.status, -1) << "it ended normally: " << run.output;
+    EXPECT_LT(secondssince(start), 10) << "it hung";
 }
 
 TEST(Program, WithoutADisplayItStopsWithOneLine)

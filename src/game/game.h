@@ -19,6 +19,10 @@ extern Color clra;                     // background colour the target is cleare
 extern int16_t col;                    // phase of the background colour cycle
 extern bool quit;                      // the player asked to end the game
 
+void catchquitsignals();  // SIGINT, SIGTERM and SIGHUP become quit requests
+bool quitrequested();     // by the player or by a signal
+int framecap();           // frames a second: the display's refresh rate, or 60 where it reports none
+
 void init();
 void render();  // one frame: the three steps below, unless the player quits
 void close();
