@@ -266,13 +266,13 @@ TEST(Resources, TheBarCursorAndPlayerSpriteHaveTheirSizes)
     EXPECT_EQ(pixel(cursor, cursor.width - 1, 0).a, 0);
     UnloadImage(cursor);
 
-    // In the world the game draws only texels (0, 0) and (0, 1): they must be the player.
+    // The game draws the whole picture on a billboard of 1 x 2 world units: it must have
+    // that shape, and nothing in its corners, so that the figure stands free.
     Image player = LoadImage(resource("defaultplayer/player.png").c_str());
     ASSERT_EQ(player.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    ASSERT_GE(player.height, 2);
-    EXPECT_EQ(pixel(player, 0, 0).a, 255);
-    EXPECT_EQ(pixel(player, 0, 1).a, 255);
-    EXPECT_FALSE(samergb(pixel(player, 0, 0), pixel(player, 0, 1)));
+    EXPECT_EQ(player.height, 2 * player.width);
+    for (int x : {0, player.width - 1})
+        for (int y : {0, player.height - 1}) EXPECT_EQ(pixel(player, x, y).a, 0) << x << "," << y;
     UnloadImage(player);
 }
 
