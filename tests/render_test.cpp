@@ -4,6 +4,7 @@
 // hands the tile and status-bar shaders, read back from the driver.
 #include "game/game.h"
 #include "game/scenes/world/_render.h"
+#include "game/scenes/world/_texturegen.h"
 #include "game/scenes/world/_update.h"
 #include "game/scenes/world/world.h"
 #include "globals.h"
@@ -275,6 +276,38 @@ TEST(Sky, TheViewShowsTheSliceTheTurnPicks)
         }
         UnloadImage(view);
         UnloadImage(sky);
+    }
+}
+
+// The game's own sky, wrapped around the view: at no turn does a column of it show markedly
+// darker than the columns beside it, as the half-dark last column of an even-width sky did.
+TEST(Sky, NoColumnOfTheGamesSkyIsMarkedlyDarkerAtAnyTurn)
+{
+    const double MARKEDLY = 0.85;
+    const int APART = 3;         // view columns to each neighbour: a sky column spans about two
+    const int SKYROWS = 190;     // the view above the status bar
+    const int STEP = 5;          // degrees: the view spans 120
+    startgame();
+    Vector3 eye = tilecentre(512, 512);
+    for (int turn = 0; turn < 360; turn += STEP) {
+        SCOPED_TRACE(testing::Message() << "playerrotx " << turn);
+        playerrotx = static_cast<float>(turn);
+        world.camera.position = {eye.x, eye.y + ABOVE, eye.z};
+        world.camera.target = {eye.x, eye.y + ABOVE + 100, eye.z - 0.01f};
+        runframes();
+        ASSERT_FALSE(first) << "the game has painted its sky";
+        Image view = target();
+        std::vector<double> means(VIEWW);
+        for (int x = 0; x < VIEWW; x++) {
+            for (int y = 0; y < SKYROWS; y++) {
+                Color c = GetImageColor(view, x, y);
+                means[x] += (c.r + c.g + c.b) / 3.0;
+            }
+            means[x] /= SKYROWS;
+        }
+        UnloadImage(view);
+        for (int x = APART; x < VIEWW - APART; x++)
+            EXPECT_GE(means[x], (means[x - APART] + means[x + APART]) / 2 * MARKEDLY) << "view column " << x;
     }
 }
 

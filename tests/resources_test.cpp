@@ -213,12 +213,14 @@ TEST(Resources, BiomeTilesLookDifferentFromTheirNeighbours)
     UnloadImage(sheet);
 }
 
-TEST(Resources, TheSkyIsRgbAHundredRowsHighAndWrapsAround)
+// The game's painter blends odd columns and rows with black past the edge: odd sides keep
+// its last column and row out of that.
+TEST(Resources, TheSkyIsRgbWithOddSidesAndWrapsAround)
 {
     Image sky = LoadImage(resource("images/sky.png").c_str());
     ASSERT_EQ(sky.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
-    EXPECT_EQ(sky.height, 100);
-    EXPECT_EQ(sky.width % 4, 0);
+    EXPECT_EQ(sky.height, 101);
+    EXPECT_EQ(sky.width % 2, 1);
     ASSERT_GE(sky.width, 100);
     const unsigned char* rgb = (const unsigned char*)sky.data;
     auto step = [&](int a, int b) {

@@ -11,10 +11,12 @@
 
 namespace {
 
-// The world's sky: the width is a multiple of 4 and modest, since the game repaints bands of
-// it from noise while it runs.
-constexpr int SKYWIDTH = 512;
-constexpr int SKYROWS = 100;
+// The world's sky, modest since the game repaints bands of it from noise while it runs. The
+// game's painter takes noise at even columns and rows and blends the others from their
+// neighbours, with black past the picture's edge: odd sides make the last column and the
+// last row noise too, so that no half-dark line shows where the view wraps around.
+constexpr int SKYWIDTH = 511;
+constexpr int SKYROWS = 101;
 // The day's clear and cloud colours, which the game's own sky painter starts from.
 const Color CLEAR = {64, 142, 139, 255};
 const Color CLOUD = {245, 245, 245, 255};
