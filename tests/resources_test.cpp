@@ -2,6 +2,7 @@
 // size the game relies on; the tile sheets keep the promises the animated-tile painters and
 // the saved world map depend on; the status-bar shader fills its tubes where the bar image
 // draws them; and the generator writes the same bytes on every run.
+#include "game/scenes/mainmenu.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,69 @@ TEST(Resources, TheMenuSkyIsSeveralFramesOfOneSize)
     size_t framebytes = (size_t)sky.width * sky.height * 4;
     const unsigned char* data = (const unsigned char*)sky.data;
     for (int f = 1; f < frames; f++) EXPECT_NE(memcmp(data + (f - 1) * framebytes, data + f * framebytes, framebytes), 0) << f;
+    UnloadImage(sky);
+}
+
+// WCAG's relative luminance of an sRGB colour, and the contrast ratio of two.
+double luminance(Color c)
+{
+    auto linear = [](unsigned char v) {
+        double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrast(Color a, Color b)
+{
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The main menu's labels: idle orange, hovered light orange, pressed white (and the option
+// pages' plain texts white), drawn in design units, which are the sky picture's pixels.
+const Color MENULABELS[] = {{255, 150, 0, 255}, {255, 150, 100, 255}, WHITE};
+
+// Where a label's text can lie: it is placed from the centre of its rectangle, at font size
+// 24 on the main page (raised by half of 24) and 17 on the option pages (raised by half of
+// 15), and no character is wider than the font size.
+Rectangle labelarea(const menutext& label, bool mainpage)
+{
+    float size = mainpage ? 24 : 17, raise = mainpage ? 12 : 7.5f;
+    float width = label.text.size() * size;
+    return {label.x + label.w / 2.0f - width / 2, label.y + label.h / 2.0f - raise, width, size};
+}
+
+TEST(Resources, EveryMenuLabelStandsOutAgainstTheMenuSkyInEveryFrame)
+{
+    const double ATLEAST = 3;
+    int frames = 0;
+    Image sky = LoadImageAnim(resource("images/sky.gif").c_str(), &frames);
+    ASSERT_NE(sky.data, nullptr);
+    ASSERT_EQ(sky.width, 360);  // one pixel per design unit
+    ASSERT_EQ(sky.height, 240);
+    const Color* pixels = static_cast<const Color*>(sky.data);
+    int labels = 0;
+    for (size_t page = 0; page < memum.size(); page++)
+        for (const menuitem* item : memum[page]->items) {
+            const menutext* label = dynamic_cast<const menutext*>(item);
+            if (!label) continue;
+            labels++;
+            Rectangle area = labelarea(*label, page == 0);
+            int left = std::max(0, (int)area.x), right = std::min(sky.width, (int)std::ceil(area.x + area.width));
+            int top = std::max(0, (int)area.y), bottom = std::min(sky.height, (int)std::ceil(area.y + area.height));
+            double worst = 100;
+            Color behind = {};
+            for (int f = 0; f < frames; f++)
+                for (int y = top; y < bottom; y++)
+                    for (int x = left; x < right; x++)
+                        for (Color colour : MENULABELS) {
+                            Color c = pixels[(size_t)f * sky.width * sky.height + y * sky.width + x];
+                            if (contrast(colour, c) < worst) worst = contrast(colour, c), behind = c;
+                        }
+            EXPECT_GE(worst, ATLEAST) << "\"" << label->text << "\" on page " << page << " over " << describe(behind);
+        }
+    EXPECT_EQ(labels, 3 + 16) << "the main page's labels and the option pages'";
     UnloadImage(sky);
 }
 
