@@ -2,7 +2,8 @@
 //
 // Every frame the current scene is updated and drawn into the off-screen target `rndr` at
 // the internal resolution (or at window size), which is then stretched over the window
-// through the screen shader.
+// through the screen shader. Frames are capped at the display's refresh rate; SIGINT,
+// SIGTERM and SIGHUP end the game as Left Alt + F4 does.
 #pragma once
 
 #include <cstdint>
