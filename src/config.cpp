@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +117,18 @@ static bool writeall(int fd, const std::string& text)
     return fclose(file) == 0 && written;
 }
 
+// Where the folder forbids a temporary file beside save.cfg (a game folder the player may
+// not write, with a settings file they may), the file is written over in place.
+static void saveinplace(const std::string& text)
+{
+    int fd = open(savefile, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        keptwarning(strerror(errno));
+        return;
+    }
+    if (!writeall(fd, text)) warning("could not save the settings to %s (%s)", savefile, strerror(errno));
+}
+
 // Writes to a temporary file beside save.cfg and renames it over the old one, so that a
 // failure half-way never costs the player their settings.
 void config::save()
@@ -126,6 +139,10 @@ void config::save()
     }
     std::string temporary = std::string(savefile) + ".XXXXXX";
     int fd = mkstemp(&temporary[0]);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        saveinplace(settingstext(*this));
+        return;
+    }
     if (fd < 0) {
         keptwarning(strerror(errno));
         return;

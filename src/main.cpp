@@ -1,13 +1,14 @@
 // main: the entry point. Starts the game, runs one frame at a time until the window is
-// asked to close or the player quits, then shuts everything down.
+// asked to close or the player (or a signal) asks to quit, then shuts everything down.
 #include "game/game.h"
 
 #include <raylib.h>
 
 int main(int, char**)
 {
+    catchquitsignals();
     init();
-    while (!WindowShouldClose() && !quit) render();
+    while (!WindowShouldClose() && !quitrequested()) render();
     close();
     return 0;
 }

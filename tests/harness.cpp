@@ -76,6 +76,7 @@ void startgame(const std::string& resdir, const std::string& savecfg)
     if (symlink(resdir.c_str(), "res") != 0) throw std::runtime_error("cannot link res");
     if (!savecfg.empty()) writefile("save.cfg", savecfg);
     init();
+    SetTargetFPS(0);  // tests step many frames: they run as fast as the machine draws
 }
 
 void runframes(int count)

@@ -27,8 +27,9 @@ std::string scratchdir();
 // it shows, e.g. {"images/sky.gif", TESTDATA + "/gif/one-frame.gif"}.
 std::string fixtureresources(const std::vector<std::pair<std::string, std::string>>& links);
 
-// Starts the game like main does, in a scratch directory whose "res" is a link to resdir.
-// A save.cfg with the given text is written first when savecfg is not empty.
+// Starts the game like main does, in a scratch directory whose "res" is a link to resdir,
+// but without the frame cap. A save.cfg with the given text is written first when savecfg
+// is not empty.
 void startgame(const std::string& resdir = RESOURCES, const std::string& savecfg = "");
 
 void runframes(int count = 1);  // runs the game's frame step

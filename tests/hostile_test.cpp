@@ -306,8 +306,8 @@ std::vector<HostileCase> settings()
     HostileCase locked = {"save.cfg not writable", "save.cfg", missing, KEPT, ""};
     locked.savedafter = SETTINGS;
     locked.runner = Runner::SettingsLocked;
-    HostileCase directory = {"working directory not writable", "save.cfg", missing, KEPT, ""};
-    directory.savedafter = SETTINGS;
+    // No temporary file can be made beside save.cfg, but the file itself may be written.
+    HostileCase directory = {"working directory not writable", "save.cfg", missing, "", ""};
     directory.runner = Runner::DirectoryLocked;
     return {huge, zeros, locked, directory};
 }

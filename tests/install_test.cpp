@@ -149,9 +149,21 @@ TEST_F(Installed, HasAValidDesktopEntryStartingTheLauncher)
 
 TEST_F(Installed, HasIconsOfThePlayersSprite)
 {
+    // The sprite's own cloak colour: the commonest of its opaque pixels.
     Image sprite = LoadImage((RESOURCES + "/defaultplayer/player.png").c_str());
-    Color cloak = GetImageColor(sprite, 0, 0);  // the sprite's own cloak colour
+    std::map<unsigned, int> counts;
+    for (int y = 0; y < sprite.height; y++)
+        for (int x = 0; x < sprite.width; x++) {
+            Color c = GetImageColor(sprite, x, y);
+            if (c.a == 255) counts[c.r << 16 | c.g << 8 | c.b]++;
+        }
     UnloadImage(sprite);
+    ASSERT_FALSE(counts.empty());
+    unsigned commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                             return a.second < b.second;
+                         })->first;
+    Color cloak = {static_cast<unsigned char>(commonest >> 16), static_cast<unsigned char>(commonest >> 8),
+                   static_cast<unsigned char>(commonest), 255};
     for (int size : {48, 64, 128, 256}) {
         std::string path = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vellmoran.png";
         Image icon = LoadImage(path.c_str());

@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "harness.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace harness;
@@ -148,6 +149,12 @@ TEST(MainMenu, VsyncTogglesTheCapAndItsSwatch)
     click(ROW_X, VSYNC_Y);
     EXPECT_TRUE(vsync);
     EXPECT_EQ(swatch(2).value, &TRUE);
+    // Back on, the cap holds where the display reports no refresh rate (Xvfb): 60 a second.
+    const int FRAMES = 13;
+    auto start = std::chrono::steady_clock::now();
+    runframes(FRAMES);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, (FRAMES - 1) / 60.0 * 0.95);
 }
 
 TEST(MainMenu, InternalResolutionSwitchesTheTargetInTheSameFrame)

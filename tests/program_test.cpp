@@ -2,10 +2,13 @@
 // own: keys go to whichever window has the focus, and every new window takes it.
 #include "harness.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace harness;
@@ -80,6 +83,23 @@ std::pair<int32_t, int32_t> bmpsize(const std::string& file)
     return {width, height};
 }
 
+// The game on display, in a scratch working directory of its own with the real resources.
+struct Session {
+    std::string dir;
+    Program game;
+    std::string window;  // empty when it never appeared
+};
+
+Session startsession(const PrivateDisplay& display)
+{
+    Session session;
+    session.dir = scratchdir();
+    EXPECT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
+    session.game = startprogram({GAME_BINARY}, session.dir, {"DISPLAY=" + display.name()});
+    session.window = findwindow(display, session.game.pid);
+    return session;
+}
+
 // A whole session through the X server: walk, open the pause menu, turn internal resolution
 // off on the graphics page, leave for the main menu, come back, leave again and exit.
 TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
@@ -87,11 +107,8 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     std::string artefacts = std::string(ARTEFACTS_DIR) + "/session";
     std::filesystem::remove_all(artefacts);
     std::filesystem::create_directories(artefacts);
-    std::string dir = scratchdir();
-    ASSERT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
     PrivateDisplay display;
-    Program game = startprogram({GAME_BINARY}, dir, {"DISPLAY=" + display.name()});
-    std::string window = findwindow(display, game.pid);
+    auto [dir, game, window] = startsession(display);
     ASSERT_FALSE(window.empty()) << "the window never appeared";
 
     Hands hands(display, window, artefacts);
@@ -126,6 +143,75 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
         << run.output;
     EXPECT_EQ(readfile(dir + "/save.cfg"), savedsettings(false));
     EXPECT_EQ(bmpsize(dir + "/tilemap.bmp"), std::make_pair(1024, 1024));
+}
+
+int countof(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+double secondssince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Xvfb reports no refresh rate. The main menu, cheap to draw, would run at hundreds of
+// frames a second uncapped; its sky says how many it ran, one line every 6 frames.
+TEST(Program, WhereTheDisplayReportsNoRefreshRateItRunsAtSixtyFrames)
+{
+    const double MENUSECONDS = 4, SKYFRAMESPERSECOND = 60 / 6.0;
+    PrivateDisplay display;
+    Session session = startsession(display);
+    ASSERT_FALSE(session.window.empty()) << "the window never appeared";
+    Hands hands(display, session.window, "");
+    hands.hold("Escape", 0.2);
+    auto menu = std::chrono::steady_clock::now();  // the main menu comes with the click below
+    hands.click(ROW_X, PAUSE_EXIT_Y);
+    std::this_thread::sleep_for(std::chrono::duration<double>(MENUSECONDS));
+    ProgramRun run = quitwithaltf4(display, session.game);
+    double atmost = secondssince(menu);
+    ASSERT_EQ(run.status, 0) << run.output;
+    int skyframes = countof(run.output, "\x1b[41mframe ");
+    EXPECT_LE(skyframes, atmost * SKYFRAMESPERSECOND * 1.1 + 1) << "in at most " << atmost << " s";
+    EXPECT_GE(skyframes, MENUSECONDS * SKYFRAMESPERSECOND * 0.4) << "in at least " << MENUSECONDS << " s";
+}
+
+// A closed terminal, Ctrl+C or a logout: the game ends as after Left Alt + F4, with the
+// settings changed in play saved and the map picture written.
+TEST(Program, ASignalEndsTheGameLikeLeftAltF4)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        PrivateDisplay display;
+        Session session = startsession(display);
+        ASSERT_FALSE(session.window.empty()) << "the window never appeared";
+        Hands hands(display, session.window, "");
+        hands.hold("Escape", 0.2);
+        hands.click(ROW_X, PAUSE_OPTIONS_Y);
+        hands.click(ROW_X, GRAPHICS_Y);
+        hands.click(ROW_X, INTERNALRES_Y);
+        kill(session.game.pid, signal);
+        ProgramRun run = waitprogram(session.game, 60);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(readfile(session.dir + "/save.cfg"), savedsettings(false));
+        EXPECT_EQ(bmpsize(session.dir + "/tilemap.bmp"), std::make_pair(1024, 1024));
+    }
+}
+
+TEST(Program, ASecondSignalEndsItAtOnce)
+{
+    PrivateDisplay display;
+    Session session = startsession(display);
+    ASSERT_FALSE(session.window.empty()) << "the window never appeared";
+    auto start = std::chrono::steady_clock::now();
+    // Two of a kind sent at once would arrive as one.
+    kill(session.game.pid, SIGTERM);
+    kill(session.game.pid, SIGINT);
+    ProgramRun run = waitprogram(session.game, 30);
+    EXPECT_EQ(run.status, -1) << "it ended normally: " << run.output;
+    EXPECT_LT(secondssince(start), 10) << "it hung";
 }
 
 TEST(Program, WithoutADisplayItStopsWithOneLine)

@@ -4,12 +4,14 @@
 // hands the tile and status-bar shaders, read back from the driver.
 #include "game/game.h"
 #include "game/scenes/world/_render.h"
+#include "game/scenes/world/_texturegen.h"
 #include "game/scenes/world/_update.h"
 #include "game/scenes/world/world.h"
 #include "globals.h"
 #include "harness.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -138,6 +140,8 @@ bool near(Color seen, Color expected)
     return std::abs(seen.r - expected.r) <= TOLERANCE && std::abs(seen.g - expected.g) <= TOLERANCE &&
            std::abs(seen.b - expected.b) <= TOLERANCE && seen.a == expected.a;
 }
+
+bool same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 std::string describe(Color c)
 {
@@ -275,6 +279,82 @@ TEST(Sky, TheViewShowsTheSliceTheTurnPicks)
     }
 }
 
+// The game's own sky, wrapped around the view: at no turn does a column of it show markedly
+// darker than the columns beside it, as the half-dark last column of an even-width sky did.
+TEST(Sky, NoColumnOfTheGamesSkyIsMarkedlyDarkerAtAnyTurn)
+{
+    const double MARKEDLY = 0.85;
+    const int APART = 3;         // view columns to each neighbour: a sky column spans about two
+    const int SKYROWS = 190;     // the view above the status bar
+    const int STEP = 5;          // degrees: the view spans 120
+    startgame();
+    Vector3 eye = tilecentre(512, 512);
+    for (int turn = 0; turn < 360; turn += STEP) {
+        SCOPED_TRACE(testing::Message() << "playerrotx " << turn);
+        playerrotx = static_cast<float>(turn);
+        world.camera.position = {eye.x, eye.y + ABOVE, eye.z};
+        world.camera.target = {eye.x, eye.y + ABOVE + 100, eye.z - 0.01f};
+        runframes();
+        ASSERT_FALSE(first) << "the game has painted its sky";
+        Image view = target();
+        std::vector<double> means(VIEWW);
+        for (int x = 0; x < VIEWW; x++) {
+            for (int y = 0; y < SKYROWS; y++) {
+                Color c = GetImageColor(view, x, y);
+                means[x] += (c.r + c.g + c.b) / 3.0;
+            }
+            means[x] /= SKYROWS;
+        }
+        UnloadImage(view);
+        for (int x = APART; x < VIEWW - APART; x++)
+            EXPECT_GE(means[x], (means[x - APART] + means[x + APART]) / 2 * MARKEDLY) << "view column " << x;
+    }
+}
+
+// ---- The player's sprite -----------------------------------------------------------------
+
+// In third person the player stands in the view as the whole picture of "player.png",
+// 1 x 2 world units: many of its colours show where the sprite is drawn.
+TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
+{
+    const float EYE = 1.6f;  // the camera above the feet
+    const size_t ATLEAST = 6;
+    Image picture = LoadImage((RESOURCES + "/defaultplayer/player.png").c_str());
+    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    std::vector<Color> palette;
+    for (int y = 0; y < picture.height; y++)
+        for (int x = 0; x < picture.width; x++) {
+            Color c = GetImageColor(picture, x, y);
+            bool known = false;
+            for (Color p : palette) known |= same(p, c);
+            if (c.a == 255 && !known) palette.push_back(c);
+        }
+    UnloadImage(picture);
+    ASSERT_GT(palette.size(), ATLEAST);
+
+    startgame(groundfixture({}).res);
+    f1 = false;  // the bar would hide the sprite's feet
+    Vector3 ground = tilecentre(512, 512);
+    world.camera.position = {ground.x, SURFACE + EYE, ground.z};
+    world.camera.target = {ground.x, SURFACE + EYE, ground.z - 1};
+    thirdperson = true;
+    runframes(2);
+
+    const entity& player = world.player;
+    Vector2 top = GetWorldToScreenEx({player.x, player.y + 2, player.z}, world.third, VIEWW, VIEWH);
+    Vector2 feet = GetWorldToScreenEx({player.x, player.y, player.z}, world.third, VIEWW, VIEWH);
+    float height = feet.y - top.y;
+    ASSERT_GT(height, 20) << "the sprite is out of sight";
+    Image view = target();
+    std::vector<bool> seen(palette.size());
+    for (int y = std::max(0, static_cast<int>(top.y)); y < std::min(VIEWH, static_cast<int>(feet.y) + 1); y++)
+        for (int x = std::max(0, static_cast<int>(top.x - height / 2)); x < std::min(VIEWW, static_cast<int>(top.x + height / 2) + 1); x++)
+            for (size_t i = 0; i < palette.size(); i++) seen[i] = seen[i] || same(GetImageColor(view, x, y), palette[i]);
+    UnloadImage(view);
+    size_t colours = std::count(seen.begin(), seen.end(), true);
+    EXPECT_GE(colours, ATLEAST) << "of the picture's " << palette.size() << " colours";
+}
+
 // ---- The status bar and the debug text --------------------------------------------------
 
 TEST(BarDestination, FixedViewOrWholeMultiplesOfTheWindow)
@@ -337,8 +417,6 @@ TEST(DebugText, FourLinesOfWholeNumbers)
         EXPECT_EQ(debugtext(c.fps), c.expected);
     }
 }
-
-bool same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Pure white pixels in the debug text's corner: the ground and the bar have none.
 int whitepixels(const Image& view)

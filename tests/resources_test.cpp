@@ -2,6 +2,7 @@
 // size the game relies on; the tile sheets keep the promises the animated-tile painters and
 // the saved world map depend on; the status-bar shader fills its tubes where the bar image
 // draws them; and the generator writes the same bytes on every run.
+#include "game/scenes/mainmenu.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -213,12 +214,14 @@ TEST(Resources, BiomeTilesLookDifferentFromTheirNeighbours)
     UnloadImage(sheet);
 }
 
-TEST(Resources, TheSkyIsRgbAHundredRowsHighAndWrapsAround)
+// The game's painter blends odd columns and rows with black past the edge: odd sides keep
+// its last column and row out of that.
+TEST(Resources, TheSkyIsRgbWithOddSidesAndWrapsAround)
 {
     Image sky = LoadImage(resource("images/sky.png").c_str());
     ASSERT_EQ(sky.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
-    EXPECT_EQ(sky.height, 100);
-    EXPECT_EQ(sky.width % 4, 0);
+    EXPECT_EQ(sky.height, 101);
+    EXPECT_EQ(sky.width % 2, 1);
     ASSERT_GE(sky.width, 100);
     const unsigned char* rgb = (const unsigned char*)sky.data;
     auto step = [&](int a, int b) {
@@ -251,6 +254,69 @@ TEST(Resources, TheMenuSkyIsSeveralFramesOfOneSize)
     UnloadImage(sky);
 }
 
+// WCAG's relative luminance of an sRGB colour, and the contrast ratio of two.
+double luminance(Color c)
+{
+    auto linear = [](unsigned char v) {
+        double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrast(Color a, Color b)
+{
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The main menu's labels: idle orange, hovered light orange, pressed white (and the option
+// pages' plain texts white), drawn in design units, which are the sky picture's pixels.
+const Color MENULABELS[] = {{255, 150, 0, 255}, {255, 150, 100, 255}, WHITE};
+
+// Where a label's text can lie: it is placed from the centre of its rectangle, at font size
+// 24 on the main page (raised by half of 24) and 17 on the option pages (raised by half of
+// 15), and no character is wider than the font size.
+Rectangle labelarea(const menutext& label, bool mainpage)
+{
+    float size = mainpage ? 24 : 17, raise = mainpage ? 12 : 7.5f;
+    float width = label.text.size() * size;
+    return {label.x + label.w / 2.0f - width / 2, label.y + label.h / 2.0f - raise, width, size};
+}
+
+TEST(Resources, EveryMenuLabelStandsOutAgainstTheMenuSkyInEveryFrame)
+{
+    const double ATLEAST = 3;
+    int frames = 0;
+    Image sky = LoadImageAnim(resource("images/sky.gif").c_str(), &frames);
+    ASSERT_NE(sky.data, nullptr);
+    ASSERT_EQ(sky.width, 360);  // one pixel per design unit
+    ASSERT_EQ(sky.height, 240);
+    const Color* pixels = static_cast<const Color*>(sky.data);
+    int labels = 0;
+    for (size_t page = 0; page < memum.size(); page++)
+        for (const menuitem* item : memum[page]->items) {
+            const menutext* label = dynamic_cast<const menutext*>(item);
+            if (!label) continue;
+            labels++;
+            Rectangle area = labelarea(*label, page == 0);
+            int left = std::max(0, (int)area.x), right = std::min(sky.width, (int)std::ceil(area.x + area.width));
+            int top = std::max(0, (int)area.y), bottom = std::min(sky.height, (int)std::ceil(area.y + area.height));
+            double worst = 100;
+            Color behind = {};
+            for (int f = 0; f < frames; f++)
+                for (int y = top; y < bottom; y++)
+                    for (int x = left; x < right; x++)
+                        for (Color colour : MENULABELS) {
+                            Color c = pixels[(size_t)f * sky.width * sky.height + y * sky.width + x];
+                            if (contrast(colour, c) < worst) worst = contrast(colour, c), behind = c;
+                        }
+            EXPECT_GE(worst, ATLEAST) << "\"" << label->text << "\" on page " << page << " over " << describe(behind);
+        }
+    EXPECT_EQ(labels, 3 + 16) << "the main page's labels and the option pages'";
+    UnloadImage(sky);
+}
+
 TEST(Resources, TheBarCursorAndPlayerSpriteHaveTheirSizes)
 {
     Image bar = LoadImage(resource("images/menubar.png").c_str());
@@ -266,13 +332,13 @@ TEST(Resources, TheBarCursorAndPlayerSpriteHaveTheirSizes)
     EXPECT_EQ(pixel(cursor, cursor.width - 1, 0).a, 0);
     UnloadImage(cursor);
 
-    // In the world the game draws only texels (0, 0) and (0, 1): they must be the player.
+    // The game draws the whole picture on a billboard of 1 x 2 world units: it must have
+    // that shape, and nothing in its corners, so that the figure stands free.
     Image player = LoadImage(resource("defaultplayer/player.png").c_str());
     ASSERT_EQ(player.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    ASSERT_GE(player.height, 2);
-    EXPECT_EQ(pixel(player, 0, 0).a, 255);
-    EXPECT_EQ(pixel(player, 0, 1).a, 255);
-    EXPECT_FALSE(samergb(pixel(player, 0, 0), pixel(player, 0, 1)));
+    EXPECT_EQ(player.height, 2 * player.width);
+    for (int x : {0, player.width - 1})
+        for (int y : {0, player.height - 1}) EXPECT_EQ(pixel(player, x, y).a, 0) << x << "," << y;
     UnloadImage(player);
 }
 

@@ -241,6 +241,43 @@ TEST_F(Sky, TheLastColumnAndRowBlendWithBlack)
     }
 }
 
+// The mean brightness of each row (or each column) of the sky.
+std::vector<double> brightness(const Image& sky, bool rows)
+{
+    int lines = rows ? sky.height : sky.width, across = rows ? sky.width : sky.height;
+    std::vector<double> means(lines);
+    for (int line = 0; line < lines; line++) {
+        for (int i = 0; i < across; i++) {
+            Color c = GetImageColor(sky, rows ? i : line, rows ? line : i);
+            means[line] += (c.r + c.g + c.b) / 3.0;
+        }
+        means[line] /= across;
+    }
+    return means;
+}
+
+// The game's own sky picture, once painted: no column and no row comes out markedly darker
+// than its neighbours (columns wrap around, as the view does).
+TEST_F(Sky, TheGamesSkyPaintsNoHalfDarkEdge)
+{
+    const double MARKEDLY = 0.85;
+    UnloadImage(skybox);
+    skybox = LoadImage((RESOURCES + "/images/sky.png").c_str());
+    updatetextures();
+    ASSERT_FALSE(first);
+    for (bool rows : {false, true}) {
+        std::vector<double> means = brightness(skybox, rows);
+        int count = static_cast<int>(means.size());
+        for (int i = 0; i < count; i++) {
+            std::vector<double> beside;
+            if (!rows || i > 0) beside.push_back(means[(i + count - 1) % count]);
+            if (!rows || i < count - 1) beside.push_back(means[(i + 1) % count]);
+            double around = (beside.front() + beside.back()) / 2;
+            EXPECT_GE(means[i], around * MARKEDLY) << (rows ? "row " : "column ") << i << " of " << count;
+        }
+    }
+}
+
 TEST_F(Sky, ARgbaSkyIsConvertedAndAShortOneStillSetsTheDayColour)
 {
     ImageFormat(&skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);

@@ -2,7 +2,8 @@
 //
 // Every frame the current scene is updated and drawn into the off-screen target `rndr` at
 // the internal resolution (or at window size), which is then stretched over the window
-// through the screen shader.
+// through the screen shader. Frames are capped at the display's refresh rate; SIGINT,
+// SIGTERM and SIGHUP end the game as Left Alt + F4 does.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,10 @@ extern Shader shd;                     // the screen shader
 extern Color clra;                     // background colour the target is cleared to
 extern int16_t col;                    // phase of the background colour cycle
 extern bool quit;                      // the player asked to end the game
+
+void catchquitsignals();  // SIGINT, SIGTERM and SIGHUP become quit requests
+bool quitrequested();     // by the player or by a signal
+int framecap();           // frames a second: the display's refresh rate, or 60 where it reports none
 
 void init();
 void render();  // one frame: the three steps below, unless the player quits

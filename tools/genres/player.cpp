@@ -7,8 +7,7 @@ namespace {
 
 const Color CLOAK = rgb(0x9a2e3c);
 const Color LEGGINGS = rgb(0x3e2c22);
-constexpr int SPRITEX = 2;  // the sprite stands right of the two world texels
-constexpr int SPRITEW = 16, SPRITEH = 32;
+constexpr int SPRITEW = 16, SPRITEH = 32;  // half as wide as high, like the player in the world
 
 // Front view. '.' transparent, 'o' outline, 'c'/'C' cloak and its lit side, 's' skin,
 // 'h' hair, 'l' leggings, 'b' boots, 'm' map scroll, 'e' eyes.
@@ -42,10 +41,8 @@ Color spritecolour(char c)
 
 void writeplayer(const std::string& resdir)
 {
-    canvas picture(SPRITEX + SPRITEW, SPRITEH);
-    picture.at(0, 0) = CLOAK;
-    picture.at(0, 1) = LEGGINGS;
+    canvas picture(SPRITEW, SPRITEH);
     for (int y = 0; y < SPRITEH; y++)
-        for (int x = 0; x < SPRITEW; x++) picture.at(SPRITEX + x, y) = spritecolour(SPRITE[y][x]);
+        for (int x = 0; x < SPRITEW; x++) picture.at(x, y) = spritecolour(SPRITE[y][x]);
     savepng(picture, resdir + "/defaultplayer/player.png");
 }

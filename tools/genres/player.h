@@ -3,7 +3,6 @@
 
 #include <string>
 
-// Writes resdir + "/defaultplayer/player.png". The game draws only texels (0, 0) and (0, 1)
-// of it in the world, as the top and bottom halves of the player's billboard, so those two
-// are the wanderer's cloak and leggings; beside them stands the full 16 x 32 sprite.
+// Writes resdir + "/defaultplayer/player.png": the wanderer, 16 x 32, which the game draws
+// whole on the player's billboard of 1 x 2 world units.
 void writeplayer(const std::string& resdir);

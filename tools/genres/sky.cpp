@@ -11,16 +11,21 @@
 
 namespace {
 
-// The world's sky: the width is a multiple of 4 and modest, since the game repaints bands of
-// it from noise while it runs.
-constexpr int SKYWIDTH = 512;
-constexpr int SKYROWS = 100;
+// The world's sky, modest since the game repaints bands of it from noise while it runs. The
+// game's painter takes noise at even columns and rows and blends the others from their
+// neighbours, with black past the picture's edge: odd sides make the last column and the
+// last row noise too, so that no half-dark line shows where the view wraps around.
+constexpr int SKYWIDTH = 511;
+constexpr int SKYROWS = 101;
 // The day's clear and cloud colours, which the game's own sky painter starts from.
 const Color CLEAR = {64, 142, 139, 255};
 const Color CLOUD = {245, 245, 245, 255};
 constexpr int CLOUDSHADES = 6;
 
-// The menu sky.
+// The menu sky: a moonlit night, dark everywhere, for the menu's white, orange and light
+// orange labels lie across the whole of it and must stand out at least 3:1 against every
+// pixel behind them. Orange, the dimmest of them, allows a relative luminance of 0.11 at
+// most; no colour here goes above 0.1.
 constexpr int MENUWIDTH = 360;
 constexpr int MENUHEIGHT = 240;
 constexpr int MENUFRAMES = 16;
@@ -37,17 +42,17 @@ float smoothstep(float edge0, float edge1, float x)
     return t * t * (3 - 2 * t);
 }
 
-Color eveninggradient(float height)  // 0 at the top of the picture, 1 at the horizon
+Color nightgradient(float height)  // 0 at the top of the picture, 1 at the horizon
 {
-    static const Color stops[] = {rgb(0x141a3c), rgb(0x2a2f66), rgb(0x5a4a8a), rgb(0xb8708a), rgb(0xf0a870)};
+    static const Color stops[] = {rgb(0x06081a), rgb(0x0c1434), rgb(0x162250), rgb(0x223066), rgb(0x2c3a70)};
     float position = std::clamp(height, 0.0f, 1.0f) * 4;
     int low = std::min((int)position, 3);
     return mixcolor(stops[low], stops[low + 1], position - low);
 }
 
-Color eveningcloud(float height)  // lit from below by the sunset
+Color nightcloud(float height)  // lit by the moon, brighter toward the horizon
 {
-    return mixcolor(rgb(0x6a5a8a), rgb(0xf8c0a0), height);
+    return mixcolor(rgb(0x2a3358), rgb(0x465078), height);
 }
 
 // The two cloud shapes the menu sky breathes between, one value per pixel each.
@@ -100,11 +105,11 @@ ColorMapObject* menupalette()
     for (int step = 0; step < GRADIENTSTEPS; step++)
         for (int cloud = 0; cloud < CLOUDSTEPS; cloud++) {
             float height = (step + 0.5f) / GRADIENTSTEPS;
-            Color c = mixcolor(eveninggradient(height), eveningcloud(height), (float)cloud / (CLOUDSTEPS - 1));
+            Color c = mixcolor(nightgradient(height), nightcloud(height), (float)cloud / (CLOUDSTEPS - 1));
             colours[step * CLOUDSTEPS + cloud] = {c.r, c.g, c.b};
         }
     for (int shade = 0; shade < STARSHADES; shade++) {
-        Color c = mixcolor(rgb(0x6a70a0), rgb(0xfffff0), (shade + 1.0f) / STARSHADES);
+        Color c = mixcolor(rgb(0x283060), rgb(0x4e547a), (shade + 1.0f) / STARSHADES);
         colours[GRADIENTSTEPS * CLOUDSTEPS + shade] = {c.r, c.g, c.b};
     }
     return GifMakeMapObject(256, colours);

@@ -57,6 +57,7 @@ void startgame(const std::string& resdir)
     if (!mkdtemp(scratch) || chdir(scratch) != 0) fail("cannot make a scratch directory");
     if (symlink(resdir.c_str(), "res") != 0) fail("cannot link " + resdir);
     init();
+    SetTargetFPS(0);  // the pictures need frames, not time
 }
 
 void place(const view& v)

@@ -245,7 +245,7 @@ static void toggleinternalres()
 
 static void togglevsync()
 {
-    SetTargetFPS(vsync ? 100000 : GetMonitorRefreshRate(GetCurrentMonitor()));
+    SetTargetFPS(vsync ? 100000 : framecap());
     vsync = !vsync;
     showstate(2, vsync);
 }

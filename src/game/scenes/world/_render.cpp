@@ -29,7 +29,6 @@ static const int SKYSLICEWIDTH = 100;   // the view shows the sky's width over t
 static const int SHEETCOLUMNS = 16;     // tiles to a row of the tile sheet
 static const Vector3 ORIGIN = {0, 0, 0};   // a white cube marks the world's origin
 static const float MARKERSIZE = 1;
-static const Rectangle SPRITETEXELS = {0, 0, 1, 2};  // the part of the player's picture shown in the world
 static const float SPRITELIFT = 1;                   // the sprite's centre above the feet
 static const Vector2 SPRITESIZE = {1, 2};
 // The status bar's place in the fixed view, and its height in internal pixels.
@@ -164,8 +163,10 @@ void map::render()
     SetShaderValue(tilemat.shader, fragcolorloc, daycol, SHADER_UNIFORM_VEC4);
     drawground();
     DrawCube(ORIGIN, MARKERSIZE, MARKERSIZE, MARKERSIZE, WHITE);
-    Vector3 sprite = {player.x, player.y + SPRITELIFT, player.z};
-    DrawBillboardRec(camera, *player.fs[player.frame], SPRITETEXELS, sprite, SPRITESIZE, WHITE);
+    const Texture2D& sprite = *player.fs[player.frame];
+    Rectangle wholesprite = {0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
+    Vector3 spriteplace = {player.x, player.y + SPRITELIFT, player.z};
+    DrawBillboardRec(camera, sprite, wholesprite, spriteplace, SPRITESIZE, WHITE);
     EndMode3D();
 
     drawoverlay(stats);
