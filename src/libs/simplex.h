@@ -840,22 +840,24 @@ private:
 
     static Simplex2SAxis Simplex2SAxisAt(float fraction, uint32_t primed, uint32_t prime)
     {
-        // Upper half of the cell; the float difference decides, as a truncation of it would.
-        const bool upper = -0.5f - fraction <= -1;
-        const uint32_t mask = upper ? ~0u : 0u;
-        const float direction = upper ? -1.0f : 1.0f;
+        // The truncated float difference: 0 in the lower half of the cell, -1 in the upper half,
+        // and -2 far out, where a negative whole coordinate's floor rounds on its way back to float
+        // and leaves a fraction of 2. Every use below takes the integer as it is.
+        const int mask = static_cast<int>(-0.5f - fraction);
+        const int sign = mask | 1;
+        const uint32_t bits = static_cast<uint32_t>(mask);
 
         Simplex2SAxis axis;
-        axis.offset0 = fraction + (upper ? -1.0f : 0.0f);
-        axis.primed0 = primed + (mask & prime);
-        axis.primed0Flipped = primed + (~mask & prime);
-        axis.offset0Flipped = axis.offset0 - direction;
+        axis.offset0 = fraction + static_cast<float>(mask);
+        axis.primed0 = primed + (bits & prime);
+        axis.primed0Flipped = primed + (~bits & prime);
+        axis.offset0Flipped = axis.offset0 - static_cast<float>(sign);
         axis.offset1 = fraction - 0.5f;
         axis.primed1 = primed + prime;
-        axis.primed1Flipped = primed + (mask & (prime * 2));
-        axis.offset1Flipped = direction + axis.offset1;
-        axis.flip0 = direction * 2 * axis.offset1;
-        axis.flip1 = -direction * 2 * axis.offset1 - 1;
+        axis.primed1Flipped = primed + (bits & (prime * 2));
+        axis.offset1Flipped = static_cast<float>(sign) + axis.offset1;
+        axis.flip0 = static_cast<float>(sign * 2) * axis.offset1;
+        axis.flip1 = static_cast<float>(-2 - 4 * mask) * axis.offset1 - 1;
         return axis;
     }
 
