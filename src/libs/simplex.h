@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 class FastNoiseLite {
 public:
@@ -125,23 +126,31 @@ public:
     float GetNoise(float x, float y) const
     {
         TransformNoiseCoordinate(x, y);
-        return GenFractal<true>([&](uint32_t seed) {
-            const float noise = GenNoiseSingle(seed, x, y);
-            x *= mLacunarity;
-            y *= mLacunarity;
-            return noise;
+        return WithNoiseType([this, x, y](auto type) {
+            if (!SumsOctaves())
+                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), x, y);
+            return GenFractal<true>([this, x, y](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, x, y);
+                x *= mLacunarity;
+                y *= mLacunarity;
+                return noise;
+            });
         });
     }
 
     float GetNoise(float x, float y, float z) const
     {
         TransformNoiseCoordinate(x, y, z);
-        return GenFractal<false>([&](uint32_t seed) {
-            const float noise = GenNoiseSingle(seed, x, y, z);
-            x *= mLacunarity;
-            y *= mLacunarity;
-            z *= mLacunarity;
-            return noise;
+        return WithNoiseType([this, x, y, z](auto type) {
+            if (!SumsOctaves())
+                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), x, y, z);
+            return GenFractal<false>([this, x, y, z](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, x, y, z);
+                x *= mLacunarity;
+                y *= mLacunarity;
+                z *= mLacunarity;
+                return noise;
+            });
         });
     }
 
@@ -150,12 +159,16 @@ public:
     float GetNoise(float x, float y, float z, float w) const
     {
         TransformNoiseCoordinate(x, y, z, w);
-        return GenFractal<false>([&](uint32_t seed) {
-            const float noise = GenNoiseSingle(seed, x, y, z, w);
-            x *= mLacunarity;
-            y *= mLacunarity;
-            z *= mLacunarity;
-            return noise;
+        return WithNoiseType([this, x, y, z, w](auto type) {
+            if (!SumsOctaves())
+                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), x, y, z, w);
+            return GenFractal<false>([this, x, y, z, w](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, x, y, z, w);
+                x *= mLacunarity;
+                y *= mLacunarity;
+                z *= mLacunarity;
+                return noise;
+            });
         });
     }
 
@@ -452,6 +465,13 @@ private:
         w *= mFrequency;
     }
 
+    // Only the fractal types sum octaves; None and the domain-warp types sample one octave at mSeed.
+    bool SumsOctaves() const
+    {
+        return mFractalType == FractalType_FBm || mFractalType == FractalType_Ridged ||
+               mFractalType == FractalType_PingPong;
+    }
+
     // `octave(seed)` samples one octave and moves the coordinates on to the next octave's scale.
     template <bool ClampFBmWeight, typename Octave>
     float GenFractal(Octave octave) const
@@ -461,10 +481,8 @@ private:
             return GenFractalFBm<ClampFBmWeight>(octave);
         case FractalType_Ridged:
             return GenFractalRidged(octave);
-        case FractalType_PingPong:
-            return GenFractalPingPong(octave);
         default:
-            return octave(static_cast<uint32_t>(mSeed));
+            return GenFractalPingPong(octave);
         }
     }
 
@@ -518,78 +536,64 @@ private:
         });
     }
 
-    float GenNoiseSingle(uint32_t seed, float x, float y) const
+    // The noise type is looked up once per sample, and `sample` runs with it as a compile-time
+    // constant, so that the octave loop calls the type's sampler directly. Values outside the
+    // enumeration get a type of their own, which samples 0.
+    template <typename Sample>
+    float WithNoiseType(Sample sample) const
     {
-        x = PinToLattice(x);
-        y = PinToLattice(y);
         switch (mNoiseType) {
         case NoiseType_OpenSimplex2:
-            return SingleSimplex(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_OpenSimplex2>());
         case NoiseType_OpenSimplex2S:
-            return SingleOpenSimplex2S(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_OpenSimplex2S>());
         case NoiseType_Cellular:
-            return SingleCellular(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_Cellular>());
         case NoiseType_Perlin:
-            return SinglePerlin(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_Perlin>());
         case NoiseType_ValueCubic:
-            return SingleValueCubic(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_ValueCubic>());
         case NoiseType_Value:
-            return SingleValue(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_Value>());
         default:
-            return 0;
+            return sample(std::integral_constant<int, -1>());
         }
     }
 
-    float GenNoiseSingle(uint32_t seed, float x, float y, float z) const
+    // One octave of noise type Type. The coordinates are pinned only when their magnitudes add up
+    // to 2^31 or more (NaN included): one test for the whole point.
+    template <int Type, typename... Coords>
+    float GenNoiseSingle(uint32_t seed, Coords... coords) const
     {
-        x = PinToLattice(x);
-        y = PinToLattice(y);
-        z = PinToLattice(z);
-        switch (mNoiseType) {
-        case NoiseType_OpenSimplex2:
-            return SingleOpenSimplex2(seed, x, y, z);
-        case NoiseType_OpenSimplex2S:
-            return SingleOpenSimplex2S(seed, x, y, z);
-        case NoiseType_Cellular:
-            return SingleCellular(seed, x, y, z);
-        case NoiseType_Perlin:
-            return SinglePerlin(seed, x, y, z);
-        case NoiseType_ValueCubic:
-            return SingleValueCubic(seed, x, y, z);
-        case NoiseType_Value:
-            return SingleValue(seed, x, y, z);
-        default:
-            return 0;
-        }
+        if (!((std::fabs(coords) + ...) < kLatticeLimit))
+            ((coords = PinToLattice(coords)), ...);
+        return SingleOfType<Type>(seed, coords...);
     }
 
-    float GenNoiseSingle(uint32_t seed, float x, float y, float z, float w) const
+    template <int Type, typename... Coords>
+    float SingleOfType(uint32_t seed, Coords... coords) const
     {
-        x = PinToLattice(x);
-        y = PinToLattice(y);
-        z = PinToLattice(z);
-        w = PinToLattice(w);
-        switch (mNoiseType) {
-        case NoiseType_OpenSimplex2:
-            return SingleOpenSimplex2(seed, x, y, z, w);
-        case NoiseType_OpenSimplex2S:
-            return SingleOpenSimplex2S(seed, x, y, z, w);
-        case NoiseType_Cellular:
-            return SingleCellular(seed, x, y, z, w);
-        case NoiseType_Perlin:
-            return SinglePerlin(seed, x, y, z, w);
-        case NoiseType_ValueCubic:
-            return SingleValueCubic(seed, x, y, z, w);
-        case NoiseType_Value:
-            return SingleValue(seed, x, y, z, w);
-        default:
+        if constexpr (Type == NoiseType_OpenSimplex2 && sizeof...(Coords) == 2)
+            return SingleSimplex(seed, coords...);
+        else if constexpr (Type == NoiseType_OpenSimplex2)
+            return SingleOpenSimplex2(seed, coords...);
+        else if constexpr (Type == NoiseType_OpenSimplex2S)
+            return SingleOpenSimplex2S(seed, coords...);
+        else if constexpr (Type == NoiseType_Cellular)
+            return SingleCellular(seed, coords...);
+        else if constexpr (Type == NoiseType_Perlin)
+            return SinglePerlin(seed, coords...);
+        else if constexpr (Type == NoiseType_ValueCubic)
+            return SingleValueCubic(seed, coords...);
+        else if constexpr (Type == NoiseType_Value)
+            return SingleValue(seed, coords...);
+        else
             return 0;
-        }
     }
 
     // ---- OpenSimplex2 ----
 
-    static float SingleSimplex(uint32_t seed, float x, float y)
+    float SingleSimplex(uint32_t seed, float x, float y) const
     {
         const int i = FastFloor(x);
         const int j = FastFloor(y);
@@ -621,7 +625,7 @@ private:
         return (n0 + n1 + n2) * kSimplexScale2D;
     }
 
-    static float SingleOpenSimplex2(uint32_t seed, float x, float y, float z)
+    float SingleOpenSimplex2(uint32_t seed, float x, float y, float z) const
     {
         const int i = FastRound(x);
         const int j = FastRound(y);
@@ -694,7 +698,7 @@ private:
         return value * kSimplexScale3D;
     }
 
-    static float SingleOpenSimplex2(uint32_t seed, float x, float y, float z, float w)
+    float SingleOpenSimplex2(uint32_t seed, float x, float y, float z, float w) const
     {
         const int i = FastRound(x);
         const int j = FastRound(y);
@@ -779,7 +783,7 @@ private:
 
     // ---- OpenSimplex2S ----
 
-    static float SingleOpenSimplex2S(uint32_t seed, float x, float y)
+    float SingleOpenSimplex2S(uint32_t seed, float x, float y) const
     {
         const int i = FastFloor(x);
         const int j = FastFloor(y);
@@ -830,38 +834,40 @@ private:
         return value * kSimplex2SScale2D;
     }
 
-    // One axis of an OpenSimplex2S cell in 3D or 4D: the primed index and offset of the point of
-    // each lattice, as it is and flipped to the other side, and the weight change of a flip.
+    // One axis of an OpenSimplex2S cell in 3D or 4D: the offsets of the point of each lattice and
+    // the weight change of flipping it to the other side. The flipped points' primed indices and
+    // offsets are worked out only for the points that count.
     struct Simplex2SAxis {
-        uint32_t primed0, primed0Flipped, primed1, primed1Flipped;
-        float offset0, offset0Flipped, offset1, offset1Flipped;
-        float flip0, flip1;
+        uint32_t primed, prime, mask;
+        float sign, offset0, offset1, flip0, flip1;
+
+        uint32_t Primed0(bool flipped) const { return primed + ((flipped ? ~mask : mask) & prime); }
+        uint32_t Primed1(bool flipped) const { return primed + (flipped ? mask & (prime * 2) : prime); }
+        float Offset0(bool flipped) const { return flipped ? offset0 - sign : offset0; }
+        float Offset1(bool flipped) const { return flipped ? sign + offset1 : offset1; }
     };
 
     static Simplex2SAxis Simplex2SAxisAt(float fraction, uint32_t primed, uint32_t prime)
     {
         // The truncated float difference: 0 in the lower half of the cell, -1 in the upper half,
         // and -2 far out, where a negative whole coordinate's floor rounds on its way back to float
-        // and leaves a fraction of 2. Every use below takes the integer as it is.
+        // and leaves a fraction of 2. Every use takes the integer as it is.
         const int mask = static_cast<int>(-0.5f - fraction);
         const int sign = mask | 1;
-        const uint32_t bits = static_cast<uint32_t>(mask);
 
         Simplex2SAxis axis;
+        axis.primed = primed;
+        axis.prime = prime;
+        axis.mask = static_cast<uint32_t>(mask);
+        axis.sign = static_cast<float>(sign);
         axis.offset0 = fraction + static_cast<float>(mask);
-        axis.primed0 = primed + (bits & prime);
-        axis.primed0Flipped = primed + (~bits & prime);
-        axis.offset0Flipped = axis.offset0 - static_cast<float>(sign);
         axis.offset1 = fraction - 0.5f;
-        axis.primed1 = primed + prime;
-        axis.primed1Flipped = primed + (bits & (prime * 2));
-        axis.offset1Flipped = static_cast<float>(sign) + axis.offset1;
         axis.flip0 = static_cast<float>(sign * 2) * axis.offset1;
         axis.flip1 = static_cast<float>(-2 - 4 * mask) * axis.offset1 - 1;
         return axis;
     }
 
-    static float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z)
+    float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z) const
     {
         const int i = FastFloor(x);
         const int j = FastFloor(y);
@@ -874,30 +880,30 @@ private:
         const float a0 =
             kSimplex2SRadius3D - ax.offset0 * ax.offset0 - ay.offset0 * ay.offset0 - az.offset0 * az.offset0;
         float value =
-            Pow4(a0) * GradCoord(seed, ax.primed0, ay.primed0, az.primed0, ax.offset0, ay.offset0, az.offset0);
+            Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false), ax.offset0, ay.offset0, az.offset0);
         const float a1 =
             kSimplex2SRadius3D - ax.offset1 * ax.offset1 - ay.offset1 * ay.offset1 - az.offset1 * az.offset1;
-        value += Pow4(a1) * GradCoord(seed2, ax.primed1, ay.primed1, az.primed1, ax.offset1, ay.offset1, az.offset1);
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false), ax.offset1, ay.offset1, az.offset1);
 
         // A point of either lattice, flipped on the axes marked true, counts while its weight is positive.
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz) {
             if (!(a > 0))
                 return false;
             value += Pow4(a) * GradCoord(seed,
-                                         fx ? ax.primed0Flipped : ax.primed0, fy ? ay.primed0Flipped : ay.primed0,
-                                         fz ? az.primed0Flipped : az.primed0,
-                                         fx ? ax.offset0Flipped : ax.offset0, fy ? ay.offset0Flipped : ay.offset0,
-                                         fz ? az.offset0Flipped : az.offset0);
+                                         ax.Primed0(fx), ay.Primed0(fy),
+                                         az.Primed0(fz),
+                                         ax.Offset0(fx), ay.Offset0(fy),
+                                         az.Offset0(fz));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz) {
             if (!(a > 0))
                 return false;
             value += Pow4(a) * GradCoord(seed2,
-                                         fx ? ax.primed1Flipped : ax.primed1, fy ? ay.primed1Flipped : ay.primed1,
-                                         fz ? az.primed1Flipped : az.primed1,
-                                         fx ? ax.offset1Flipped : ax.offset1, fy ? ay.offset1Flipped : ay.offset1,
-                                         fz ? az.offset1Flipped : az.offset1);
+                                         ax.Primed1(fx), ay.Primed1(fy),
+                                         az.Primed1(fz),
+                                         ax.Offset1(fx), ay.Offset1(fy),
+                                         az.Offset1(fz));
             return true;
         };
 
@@ -927,7 +933,7 @@ private:
         return value * kSimplex2SScale3D;
     }
 
-    static float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z, float w)
+    float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z, float w) const
     {
         const int i = FastFloor(x);
         const int j = FastFloor(y);
@@ -942,31 +948,31 @@ private:
         // With radius 0.6 the base weights can be negative; they count all the same.
         const float a0 = kSimplexRadius - (ax.offset0 * ax.offset0 + ay.offset0 * ay.offset0 +
                                            az.offset0 * az.offset0 + aw.offset0 * aw.offset0);
-        float value = Pow4(a0) * GradCoord(seed, ax.primed0, ay.primed0, az.primed0, aw.primed0,
+        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false), aw.Primed0(false),
                                            ax.offset0, ay.offset0, az.offset0, aw.offset0);
         const float a1 = kSimplexRadius - (ax.offset1 * ax.offset1 + ay.offset1 * ay.offset1 +
                                            az.offset1 * az.offset1 + aw.offset1 * aw.offset1);
-        value += Pow4(a1) * GradCoord(seed2, ax.primed1, ay.primed1, az.primed1, aw.primed1,
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false), aw.Primed1(false),
                                       ax.offset1, ay.offset1, az.offset1, aw.offset1);
 
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
             if (!(a > 0))
                 return false;
             value += Pow4(a) * GradCoord(seed,
-                                         fx ? ax.primed0Flipped : ax.primed0, fy ? ay.primed0Flipped : ay.primed0,
-                                         fz ? az.primed0Flipped : az.primed0, fw ? aw.primed0Flipped : aw.primed0,
-                                         fx ? ax.offset0Flipped : ax.offset0, fy ? ay.offset0Flipped : ay.offset0,
-                                         fz ? az.offset0Flipped : az.offset0, fw ? aw.offset0Flipped : aw.offset0);
+                                         ax.Primed0(fx), ay.Primed0(fy),
+                                         az.Primed0(fz), aw.Primed0(fw),
+                                         ax.Offset0(fx), ay.Offset0(fy),
+                                         az.Offset0(fz), aw.Offset0(fw));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
             if (!(a > 0))
                 return false;
             value += Pow4(a) * GradCoord(seed2,
-                                         fx ? ax.primed1Flipped : ax.primed1, fy ? ay.primed1Flipped : ay.primed1,
-                                         fz ? az.primed1Flipped : az.primed1, fw ? aw.primed1Flipped : aw.primed1,
-                                         fx ? ax.offset1Flipped : ax.offset1, fy ? ay.offset1Flipped : ay.offset1,
-                                         fz ? az.offset1Flipped : az.offset1, fw ? aw.offset1Flipped : aw.offset1);
+                                         ax.Primed1(fx), ay.Primed1(fy),
+                                         az.Primed1(fz), aw.Primed1(fw),
+                                         ax.Offset1(fx), ay.Offset1(fy),
+                                         az.Offset1(fz), aw.Offset1(fw));
             return true;
         };
 
@@ -1164,7 +1170,7 @@ private:
     // Corners are lerped along x first, then y, z and w, lower corner first; every lerp is
     // evaluated, which fixes the sign of a zero result at lattice points.
 
-    static float SinglePerlin(uint32_t seed, float x, float y)
+    float SinglePerlin(uint32_t seed, float x, float y) const
     {
         const int x0 = FastFloor(x);
         const int y0 = FastFloor(y);
@@ -1182,7 +1188,7 @@ private:
         return Lerp(xf0, xf1, ys) * kPerlinScale2D;
     }
 
-    static float SinglePerlin(uint32_t seed, float x, float y, float z)
+    float SinglePerlin(uint32_t seed, float x, float y, float z) const
     {
         const int x0 = FastFloor(x);
         const int y0 = FastFloor(y);
@@ -1213,7 +1219,7 @@ private:
         return Lerp(yf0, yf1, zs) * kPerlinScale3D;
     }
 
-    static float SinglePerlin(uint32_t seed, float x, float y, float z, float w)
+    float SinglePerlin(uint32_t seed, float x, float y, float z, float w) const
     {
         const int x0 = FastFloor(x);
         const int y0 = FastFloor(y);
@@ -1263,7 +1269,7 @@ private:
 
     // ---- Value-cubic: Catmull-Rom-like curves through the 4 lattice values around each axis ----
 
-    static float SingleValueCubic(uint32_t seed, float x, float y)
+    float SingleValueCubic(uint32_t seed, float x, float y) const
     {
         const int x1 = FastFloor(x);
         const int y1 = FastFloor(y);
@@ -1279,7 +1285,7 @@ private:
         return CubicLerp(alongX(yp0), alongX(yp1), alongX(yp2), alongX(yp3), ys) * kValueCubicScale2D;
     }
 
-    static float SingleValueCubic(uint32_t seed, float x, float y, float z)
+    float SingleValueCubic(uint32_t seed, float x, float y, float z) const
     {
         const int x1 = FastFloor(x);
         const int y1 = FastFloor(y);
@@ -1301,7 +1307,7 @@ private:
         return CubicLerp(alongY(zp0), alongY(zp1), alongY(zp2), alongY(zp3), zs) * kValueCubicScale3D;
     }
 
-    static float SingleValueCubic(uint32_t seed, float x, float y, float z, float w)
+    float SingleValueCubic(uint32_t seed, float x, float y, float z, float w) const
     {
         const int x1 = FastFloor(x);
         const int y1 = FastFloor(y);
@@ -1331,7 +1337,7 @@ private:
 
     // ---- Value: lattice values eased with the Hermite curve, lerped along x, y, z, w ----
 
-    static float SingleValue(uint32_t seed, float x, float y)
+    float SingleValue(uint32_t seed, float x, float y) const
     {
         const int x0 = FastFloor(x);
         const int y0 = FastFloor(y);
@@ -1345,7 +1351,7 @@ private:
         return Lerp(xf0, xf1, ys);
     }
 
-    static float SingleValue(uint32_t seed, float x, float y, float z)
+    float SingleValue(uint32_t seed, float x, float y, float z) const
     {
         const int x0 = FastFloor(x);
         const int y0 = FastFloor(y);
@@ -1366,7 +1372,7 @@ private:
         return Lerp(yf0, yf1, zs);
     }
 
-    static float SingleValue(uint32_t seed, float x, float y, float z, float w)
+    float SingleValue(uint32_t seed, float x, float y, float z, float w) const
     {
         const int x0 = FastFloor(x);
         const int y0 = FastFloor(y);
