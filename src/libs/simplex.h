@@ -472,68 +472,49 @@ private:
                mFractalType == FractalType_PingPong;
     }
 
-    // `octave(seed)` samples one octave and moves the coordinates on to the next octave's scale.
-    template <bool ClampFBmWeight, typename Octave>
-    float GenFractal(Octave octave) const
-    {
-        switch (mFractalType) {
-        case FractalType_FBm:
-            return GenFractalFBm<ClampFBmWeight>(octave);
-        case FractalType_Ridged:
-            return GenFractalRidged(octave);
-        default:
-            return GenFractalPingPong(octave);
-        }
-    }
-
     // What one octave adds before its amplitude, and how strongly it weights the next octave.
     struct OctaveTerm {
         float value;
         float weight;
     };
 
-    // The octave loop shared by the fractal types; `shape(noise)` turns an octave's noise into its
-    // OctaveTerm. The weighting lerp runs even at strength 0 (it then gives exactly 1), and the
-    // gain is a separate multiplication after it.
-    template <typename Octave, typename Shape>
-    float SumOctaves(Octave octave, Shape shape) const
+    template <bool ClampFBmWeight>
+    OctaveTerm FractalTerm(float noise) const
     {
+        switch (mFractalType) {
+        case FractalType_FBm:
+            return {noise, ClampFBmWeight ? FastMin(noise + 1, 2) * 0.5f : (noise + 1) * 0.5f};
+        case FractalType_Ridged:
+            noise = FastAbs(noise);
+            return {noise * -2 + 1, 1 - noise};
+        default:
+            noise = PingPong((noise + 1) * mPingPongStrength);
+            return {(noise - 0.5f) * 2, noise};
+        }
+    }
+
+    // `octave(seed)` samples one octave and moves the coordinates on to the next octave's scale.
+    // One loop serves every fractal type, so that octaves are sampled in one place only: None and
+    // the domain-warp types return the first octave as it is, the others sum mOctaves of them.
+    // The weighting lerp runs even at strength 0 (it then gives exactly 1), and the gain is a
+    // separate multiplication after it.
+    template <bool ClampFBmWeight, typename Octave>
+    float GenFractal(Octave octave) const
+    {
+        const bool summed = SumsOctaves();
         uint32_t seed = static_cast<uint32_t>(mSeed);
         float sum = 0;
         float amp = mFractalBounding;
-        for (int i = 0; i < mOctaves; i++) {
-            const OctaveTerm term = shape(octave(seed++));
+        for (int i = 0; !summed || i < mOctaves; i++) {
+            const float noise = octave(seed++);
+            if (!summed)
+                return noise;
+            const OctaveTerm term = FractalTerm<ClampFBmWeight>(noise);
             sum += term.value * amp;
             amp *= Lerp(1, term.weight, mWeightedStrength);
             amp *= mGain;
         }
         return sum;
-    }
-
-    template <bool ClampWeight, typename Octave>
-    float GenFractalFBm(Octave octave) const
-    {
-        return SumOctaves(octave, [](float noise) {
-            return OctaveTerm{noise, ClampWeight ? FastMin(noise + 1, 2) * 0.5f : (noise + 1) * 0.5f};
-        });
-    }
-
-    template <typename Octave>
-    float GenFractalRidged(Octave octave) const
-    {
-        return SumOctaves(octave, [](float noise) {
-            noise = FastAbs(noise);
-            return OctaveTerm{noise * -2 + 1, 1 - noise};
-        });
-    }
-
-    template <typename Octave>
-    float GenFractalPingPong(Octave octave) const
-    {
-        return SumOctaves(octave, [this](float noise) {
-            noise = PingPong((noise + 1) * mPingPongStrength);
-            return OctaveTerm{(noise - 0.5f) * 2, noise};
-        });
     }
 
     // The noise type is looked up once per sample, and `sample` runs with it as a compile-time
@@ -560,14 +541,11 @@ private:
         }
     }
 
-    // One octave of noise type Type. The coordinates are pinned only when their magnitudes add up
-    // to 2^31 or more (NaN included): one test for the whole point.
+    // One octave of noise type Type, at pinned coordinates.
     template <int Type, typename... Coords>
     float GenNoiseSingle(uint32_t seed, Coords... coords) const
     {
-        if (!((std::fabs(coords) + ...) < kLatticeLimit))
-            ((coords = PinToLattice(coords)), ...);
-        return SingleOfType<Type>(seed, coords...);
+        return SingleOfType<Type>(seed, PinToLattice(coords)...);
     }
 
     template <int Type, typename... Coords>
@@ -860,10 +838,12 @@ private:
         axis.prime = prime;
         axis.mask = static_cast<uint32_t>(mask);
         axis.sign = static_cast<float>(sign);
-        axis.offset0 = fraction + static_cast<float>(mask);
+        // Small whole numbers, so the float forms below are exact: 2 sign and -2 - 4 mask.
+        const float maskf = static_cast<float>(mask);
+        axis.offset0 = fraction + maskf;
         axis.offset1 = fraction - 0.5f;
-        axis.flip0 = static_cast<float>(sign * 2) * axis.offset1;
-        axis.flip1 = static_cast<float>(-2 - 4 * mask) * axis.offset1 - 1;
+        axis.flip0 = (axis.sign * 2) * axis.offset1;
+        axis.flip1 = (-2 - 4 * maskf) * axis.offset1 - 1;
         return axis;
     }
 
