@@ -123,32 +123,32 @@ public:
     void SetDomainWarpAmp(float domainWarpAmp) { mDomainWarpAmp = domainWarpAmp; }
 
     // Noise at a point, roughly in [-1, 1].
-    float GetNoise(float x, float y) const
+    float GetNoise(float px, float py) const
     {
-        TransformNoiseCoordinate(x, y);
-        return WithNoiseType([this, x, y](auto type) {
+        TransformNoiseCoordinate(px, py);
+        return WithNoiseType([this, px, py](auto type) {
             if (!SumsOctaves())
-                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), x, y);
-            return GenFractal<true>([this, x, y](uint32_t seed) mutable {
-                const float noise = GenNoiseSingle<decltype(type)::value>(seed, x, y);
-                x *= mLacunarity;
-                y *= mLacunarity;
+                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), px, py);
+            return GenFractal<true>([this, px, py](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py);
+                px *= mLacunarity;
+                py *= mLacunarity;
                 return noise;
             });
         });
     }
 
-    float GetNoise(float x, float y, float z) const
+    float GetNoise(float px, float py, float pz) const
     {
-        TransformNoiseCoordinate(x, y, z);
-        return WithNoiseType([this, x, y, z](auto type) {
+        TransformNoiseCoordinate(px, py, pz);
+        return WithNoiseType([this, px, py, pz](auto type) {
             if (!SumsOctaves())
-                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), x, y, z);
-            return GenFractal<false>([this, x, y, z](uint32_t seed) mutable {
-                const float noise = GenNoiseSingle<decltype(type)::value>(seed, x, y, z);
-                x *= mLacunarity;
-                y *= mLacunarity;
-                z *= mLacunarity;
+                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), px, py, pz);
+            return GenFractal<false>([this, px, py, pz](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz);
+                px *= mLacunarity;
+                py *= mLacunarity;
+                pz *= mLacunarity;
                 return noise;
             });
         });
@@ -156,17 +156,17 @@ public:
 
     // The fourth axis is the sky's animation time: it is not scaled by the lacunarity, so every
     // octave moves through time at the same rate.
-    float GetNoise(float x, float y, float z, float w) const
+    float GetNoise(float px, float py, float pz, float pw) const
     {
-        TransformNoiseCoordinate(x, y, z, w);
-        return WithNoiseType([this, x, y, z, w](auto type) {
+        TransformNoiseCoordinate(px, py, pz, pw);
+        return WithNoiseType([this, px, py, pz, pw](auto type) {
             if (!SumsOctaves())
-                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), x, y, z, w);
-            return GenFractal<false>([this, x, y, z, w](uint32_t seed) mutable {
-                const float noise = GenNoiseSingle<decltype(type)::value>(seed, x, y, z, w);
-                x *= mLacunarity;
-                y *= mLacunarity;
-                z *= mLacunarity;
+                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), px, py, pz, pw);
+            return GenFractal<false>([this, px, py, pz, pw](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz, pw);
+                px *= mLacunarity;
+                py *= mLacunarity;
+                pz *= mLacunarity;
                 return noise;
             });
         });
@@ -324,9 +324,9 @@ private:
     }
 
     // Simplex falloff: w^4 as (w w)(w w), the grouping every stored value relies on.
-    static float Pow4(float w)
+    static float Pow4(float pw)
     {
-        const float w2 = w * w;
+        const float w2 = pw * pw;
         return w2 * w2;
     }
 
@@ -410,46 +410,46 @@ private:
 
     // ---- coordinates and fractals ----
 
-    void TransformNoiseCoordinate(float& x, float& y) const
+    void TransformNoiseCoordinate(float& px, float& py) const
     {
-        x *= mFrequency;
-        y *= mFrequency;
+        px *= mFrequency;
+        py *= mFrequency;
         if (SimplexNoise()) {
-            const float t = (x + y) * kSkew2D;
-            x += t;
-            y += t;
+            const float t = (px + py) * kSkew2D;
+            px += t;
+            py += t;
         }
     }
 
-    void TransformNoiseCoordinate(float& x, float& y, float& z) const
+    void TransformNoiseCoordinate(float& px, float& py, float& pz) const
     {
-        x *= mFrequency;
-        y *= mFrequency;
-        z *= mFrequency;
+        px *= mFrequency;
+        py *= mFrequency;
+        pz *= mFrequency;
         switch (mTransformType3D) {
         case TransformType3D_ImproveXYPlanes: {
-            const float xy = x + y;
+            const float xy = px + py;
             const float s2 = xy * -kPlaneSkew3D;
-            z *= kPlaneUp3D;
-            x += s2 - z;
-            y = y + s2 - z;  // grouped unlike x, as the stored values have it
-            z += xy * kPlaneUp3D;
+            pz *= kPlaneUp3D;
+            px += s2 - pz;
+            py = py + s2 - pz;  // grouped unlike x, as the stored values have it
+            pz += xy * kPlaneUp3D;
             break;
         }
         case TransformType3D_ImproveXZPlanes: {
-            const float xz = x + z;
+            const float xz = px + pz;
             const float s2 = xz * -kPlaneSkew3D;
-            y *= kPlaneUp3D;
-            x += s2 - y;
-            z += s2 - y;
-            y += xz * kPlaneUp3D;
+            py *= kPlaneUp3D;
+            px += s2 - py;
+            pz += s2 - py;
+            py += xz * kPlaneUp3D;
             break;
         }
         case TransformType3D_DefaultOpenSimplex2: {
-            const float r = (x + y + z) * kRotation3D;
-            x = r - x;
-            y = r - y;
-            z = r - z;
+            const float r = (px + py + pz) * kRotation3D;
+            px = r - px;
+            py = r - py;
+            pz = r - pz;
             break;
         }
         default:
@@ -457,12 +457,12 @@ private:
         }
     }
 
-    void TransformNoiseCoordinate(float& x, float& y, float& z, float& w) const
+    void TransformNoiseCoordinate(float& px, float& py, float& pz, float& pw) const
     {
-        x *= mFrequency;
-        y *= mFrequency;
-        z *= mFrequency;
-        w *= mFrequency;
+        px *= mFrequency;
+        py *= mFrequency;
+        pz *= mFrequency;
+        pw *= mFrequency;
     }
 
     // Only the fractal types sum octaves; None and the domain-warp types sample one octave at mSeed.
@@ -571,12 +571,12 @@ private:
 
     // ---- OpenSimplex2 ----
 
-    float SingleSimplex(uint32_t seed, float x, float y) const
+    float SingleSimplex(uint32_t seed, float px, float py) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const float xi = x - static_cast<float>(i);
-        const float yi = y - static_cast<float>(j);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const float xi = px - static_cast<float>(i);
+        const float yi = py - static_cast<float>(j);
         const float t = (xi + yi) * kUnskew2D;
         const float x0 = xi - t;
         const float y0 = yi - t;
@@ -603,14 +603,14 @@ private:
         return (n0 + n1 + n2) * kSimplexScale2D;
     }
 
-    float SingleOpenSimplex2(uint32_t seed, float x, float y, float z) const
+    float SingleOpenSimplex2(uint32_t seed, float px, float py, float pz) const
     {
-        const int i = FastRound(x);
-        const int j = FastRound(y);
-        const int k = FastRound(z);
-        float x0 = x - static_cast<float>(i);
-        float y0 = y - static_cast<float>(j);
-        float z0 = z - static_cast<float>(k);
+        const int i = FastRound(px);
+        const int j = FastRound(py);
+        const int k = FastRound(pz);
+        float x0 = px - static_cast<float>(i);
+        float y0 = py - static_cast<float>(j);
+        float z0 = pz - static_cast<float>(k);
 
         // Sign towards the neighbouring lattice point: -1 for an offset >= 0. The float
         // difference decides, so tiny negative offsets count as 0.
@@ -676,16 +676,16 @@ private:
         return value * kSimplexScale3D;
     }
 
-    float SingleOpenSimplex2(uint32_t seed, float x, float y, float z, float w) const
+    float SingleOpenSimplex2(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int i = FastRound(x);
-        const int j = FastRound(y);
-        const int k = FastRound(z);
-        const int l = FastRound(w);
-        float x0 = x - static_cast<float>(i);
-        float y0 = y - static_cast<float>(j);
-        float z0 = z - static_cast<float>(k);
-        float w0 = w - static_cast<float>(l);
+        const int i = FastRound(px);
+        const int j = FastRound(py);
+        const int k = FastRound(pz);
+        const int l = FastRound(pw);
+        float x0 = px - static_cast<float>(i);
+        float y0 = py - static_cast<float>(j);
+        float z0 = pz - static_cast<float>(k);
+        float w0 = pw - static_cast<float>(l);
 
         float xSign = -1 - x0 <= -1 ? -1.0f : 1.0f;
         float ySign = -1 - y0 <= -1 ? -1.0f : 1.0f;
@@ -761,12 +761,12 @@ private:
 
     // ---- OpenSimplex2S ----
 
-    float SingleOpenSimplex2S(uint32_t seed, float x, float y) const
+    float SingleOpenSimplex2S(uint32_t seed, float px, float py) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const float xi = x - static_cast<float>(i);
-        const float yi = y - static_cast<float>(j);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const float xi = px - static_cast<float>(i);
+        const float yi = py - static_cast<float>(j);
         const uint32_t xPrimed = Primed(i, PrimeX);
         const uint32_t yPrimed = Primed(j, PrimeY);
         const float t = (xi + yi) * kUnskew2D;
@@ -847,43 +847,38 @@ private:
         return axis;
     }
 
-    float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z) const
+    float SingleOpenSimplex2S(uint32_t seed, float px, float py, float pz) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const int k = FastFloor(z);
-        const Simplex2SAxis ax = Simplex2SAxisAt(x - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
-        const Simplex2SAxis ay = Simplex2SAxisAt(y - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
-        const Simplex2SAxis az = Simplex2SAxisAt(z - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const int k = FastFloor(pz);
+        const Simplex2SAxis ax = Simplex2SAxisAt(px - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
+        const Simplex2SAxis ay = Simplex2SAxisAt(py - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
+        const Simplex2SAxis az = Simplex2SAxisAt(pz - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
         const uint32_t seed2 = seed + kSecondLatticeSeedOffset;
 
         const float a0 =
             kSimplex2SRadius3D - ax.offset0 * ax.offset0 - ay.offset0 * ay.offset0 - az.offset0 * az.offset0;
-        float value =
-            Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false), ax.offset0, ay.offset0, az.offset0);
+        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false),
+                                           ax.offset0, ay.offset0, az.offset0);
         const float a1 =
             kSimplex2SRadius3D - ax.offset1 * ax.offset1 - ay.offset1 * ay.offset1 - az.offset1 * az.offset1;
-        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false), ax.offset1, ay.offset1, az.offset1);
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false),
+                                      ax.offset1, ay.offset1, az.offset1);
 
         // A point of either lattice, flipped on the axes marked true, counts while its weight is positive.
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed,
-                                         ax.Primed0(fx), ay.Primed0(fy),
-                                         az.Primed0(fz),
-                                         ax.Offset0(fx), ay.Offset0(fy),
-                                         az.Offset0(fz));
+            value += Pow4(a) * GradCoord(seed, ax.Primed0(fx), ay.Primed0(fy), az.Primed0(fz),
+                                         ax.Offset0(fx), ay.Offset0(fy), az.Offset0(fz));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed2,
-                                         ax.Primed1(fx), ay.Primed1(fy),
-                                         az.Primed1(fz),
-                                         ax.Offset1(fx), ay.Offset1(fy),
-                                         az.Offset1(fz));
+            value += Pow4(a) * GradCoord(seed2, ax.Primed1(fx), ay.Primed1(fy), az.Primed1(fz),
+                                         ax.Offset1(fx), ay.Offset1(fy), az.Offset1(fz));
             return true;
         };
 
@@ -913,46 +908,40 @@ private:
         return value * kSimplex2SScale3D;
     }
 
-    float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z, float w) const
+    float SingleOpenSimplex2S(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const int k = FastFloor(z);
-        const int l = FastFloor(w);
-        const Simplex2SAxis ax = Simplex2SAxisAt(x - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
-        const Simplex2SAxis ay = Simplex2SAxisAt(y - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
-        const Simplex2SAxis az = Simplex2SAxisAt(z - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
-        const Simplex2SAxis aw = Simplex2SAxisAt(w - static_cast<float>(l), Primed(l, PrimeW), PrimeW);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const int k = FastFloor(pz);
+        const int l = FastFloor(pw);
+        const Simplex2SAxis ax = Simplex2SAxisAt(px - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
+        const Simplex2SAxis ay = Simplex2SAxisAt(py - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
+        const Simplex2SAxis az = Simplex2SAxisAt(pz - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
+        const Simplex2SAxis aw = Simplex2SAxisAt(pw - static_cast<float>(l), Primed(l, PrimeW), PrimeW);
         const uint32_t seed2 = seed + kSecondLatticeSeedOffset;
 
         // With radius 0.6 the base weights can be negative; they count all the same.
         const float a0 = kSimplexRadius - (ax.offset0 * ax.offset0 + ay.offset0 * ay.offset0 +
                                            az.offset0 * az.offset0 + aw.offset0 * aw.offset0);
-        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false), aw.Primed0(false),
-                                           ax.offset0, ay.offset0, az.offset0, aw.offset0);
+        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false),
+                                           aw.Primed0(false), ax.offset0, ay.offset0, az.offset0, aw.offset0);
         const float a1 = kSimplexRadius - (ax.offset1 * ax.offset1 + ay.offset1 * ay.offset1 +
                                            az.offset1 * az.offset1 + aw.offset1 * aw.offset1);
-        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false), aw.Primed1(false),
-                                      ax.offset1, ay.offset1, az.offset1, aw.offset1);
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false),
+                                      aw.Primed1(false), ax.offset1, ay.offset1, az.offset1, aw.offset1);
 
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed,
-                                         ax.Primed0(fx), ay.Primed0(fy),
-                                         az.Primed0(fz), aw.Primed0(fw),
-                                         ax.Offset0(fx), ay.Offset0(fy),
-                                         az.Offset0(fz), aw.Offset0(fw));
+            value += Pow4(a) * GradCoord(seed, ax.Primed0(fx), ay.Primed0(fy), az.Primed0(fz), aw.Primed0(fw),
+                                         ax.Offset0(fx), ay.Offset0(fy), az.Offset0(fz), aw.Offset0(fw));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed2,
-                                         ax.Primed1(fx), ay.Primed1(fy),
-                                         az.Primed1(fz), aw.Primed1(fw),
-                                         ax.Offset1(fx), ay.Offset1(fy),
-                                         az.Offset1(fz), aw.Offset1(fw));
+            value += Pow4(a) * GradCoord(seed2, ax.Primed1(fx), ay.Primed1(fy), az.Primed1(fz), aw.Primed1(fw),
+                                         ax.Offset1(fx), ay.Offset1(fy), az.Offset1(fz), aw.Offset1(fw));
             return true;
         };
 
@@ -1055,10 +1044,10 @@ private:
     }
 
     // Cell points sit at (cell index - sample) + random vector * jitter; the subtraction comes first.
-    float SingleCellular(uint32_t seed, float x, float y) const
+    float SingleCellular(uint32_t seed, float px, float py) const
     {
-        const int xr = FastRound(x);
-        const int yr = FastRound(y);
+        const int xr = FastRound(px);
+        const int yr = FastRound(py);
         const float jitter = kCellularJitter2D * mCellularJitterModifier;
         CellularNearest nearest;
 
@@ -1068,23 +1057,23 @@ private:
             for (int yi = yr - 1; yi <= yr + 1; yi++, yPrimed += PrimeY) {
                 const uint32_t hash = Hash(seed, xPrimed, yPrimed);
                 const float* v = &Tables::RandVecs2D[hash & (255 << 1)];
-                nearest.Visit(CellularDistance((static_cast<float>(xi) - x) + v[0] * jitter,
-                                               (static_cast<float>(yi) - y) + v[1] * jitter),
+                nearest.Visit(CellularDistance((static_cast<float>(xi) - px) + v[0] * jitter,
+                                               (static_cast<float>(yi) - py) + v[1] * jitter),
                               hash);
             }
         }
         return CellularResult(nearest);
     }
 
-    float SingleCellular(uint32_t seed, float x, float y, float z) const
+    float SingleCellular(uint32_t seed, float px, float py, float pz) const
     {
         CellularNearest nearest;
         if (!CellularDistanceKnown())
             return CellularResult(nearest);
 
-        const int xr = FastRound(x);
-        const int yr = FastRound(y);
-        const int zr = FastRound(z);
+        const int xr = FastRound(px);
+        const int yr = FastRound(py);
+        const int zr = FastRound(pz);
         const float jitter = kCellularJitter3D * mCellularJitterModifier;
 
         uint32_t xPrimed = Primed(xr - 1, PrimeX);
@@ -1095,9 +1084,9 @@ private:
                 for (int zi = zr - 1; zi <= zr + 1; zi++, zPrimed += PrimeZ) {
                     const uint32_t hash = Hash(seed, xPrimed, yPrimed, zPrimed);
                     const float* v = &Tables::RandVecs3D[hash & (255 << 2)];
-                    nearest.Visit(CellularDistance((static_cast<float>(xi) - x) + v[0] * jitter,
-                                                   (static_cast<float>(yi) - y) + v[1] * jitter,
-                                                   (static_cast<float>(zi) - z) + v[2] * jitter),
+                    nearest.Visit(CellularDistance((static_cast<float>(xi) - px) + v[0] * jitter,
+                                                   (static_cast<float>(yi) - py) + v[1] * jitter,
+                                                   (static_cast<float>(zi) - pz) + v[2] * jitter),
                                   hash);
                 }
             }
@@ -1112,16 +1101,16 @@ private:
         return &Tables::RandVecs4D[index * 4];
     }
 
-    float SingleCellular(uint32_t seed, float x, float y, float z, float w) const
+    float SingleCellular(uint32_t seed, float px, float py, float pz, float pw) const
     {
         CellularNearest nearest;
         if (!CellularDistanceKnown())
             return CellularResult(nearest);
 
-        const int xr = FastRound(x);
-        const int yr = FastRound(y);
-        const int zr = FastRound(z);
-        const int wr = FastRound(w);
+        const int xr = FastRound(px);
+        const int yr = FastRound(py);
+        const int zr = FastRound(pz);
+        const int wr = FastRound(pw);
         const float jitter = kCellularJitter3D * mCellularJitterModifier;
 
         uint32_t xPrimed = Primed(xr - 1, PrimeX);
@@ -1134,10 +1123,10 @@ private:
                     for (int wi = wr - 1; wi <= wr + 1; wi++, wPrimed += PrimeW) {
                         const uint32_t hash = Hash(seed, xPrimed, yPrimed, zPrimed, wPrimed);
                         const float* v = RandVec4D(hash);
-                        nearest.Visit(CellularDistance((static_cast<float>(xi) - x) + v[0] * jitter,
-                                                       (static_cast<float>(yi) - y) + v[1] * jitter,
-                                                       (static_cast<float>(zi) - z) + v[2] * jitter,
-                                                       (static_cast<float>(wi) - w) + v[3] * jitter),
+                        nearest.Visit(CellularDistance((static_cast<float>(xi) - px) + v[0] * jitter,
+                                                       (static_cast<float>(yi) - py) + v[1] * jitter,
+                                                       (static_cast<float>(zi) - pz) + v[2] * jitter,
+                                                       (static_cast<float>(wi) - pw) + v[3] * jitter),
                                       hash);
                     }
                 }
@@ -1150,12 +1139,12 @@ private:
     // Corners are lerped along x first, then y, z and w, lower corner first; every lerp is
     // evaluated, which fixes the sign of a zero result at lattice points.
 
-    float SinglePerlin(uint32_t seed, float x, float y) const
+    float SinglePerlin(uint32_t seed, float px, float py) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const float xd0 = x - static_cast<float>(x0);
-        const float yd0 = y - static_cast<float>(y0);
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const float xd0 = px - static_cast<float>(x0);
+        const float yd0 = py - static_cast<float>(y0);
         const float xd1 = xd0 - 1;
         const float yd1 = yd0 - 1;
         const float xs = InterpQuintic(xd0);
@@ -1168,14 +1157,14 @@ private:
         return Lerp(xf0, xf1, ys) * kPerlinScale2D;
     }
 
-    float SinglePerlin(uint32_t seed, float x, float y, float z) const
+    float SinglePerlin(uint32_t seed, float px, float py, float pz) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const float xd0 = x - static_cast<float>(x0);
-        const float yd0 = y - static_cast<float>(y0);
-        const float zd0 = z - static_cast<float>(z0);
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const float xd0 = px - static_cast<float>(x0);
+        const float yd0 = py - static_cast<float>(y0);
+        const float zd0 = pz - static_cast<float>(z0);
         const float xd1 = xd0 - 1;
         const float yd1 = yd0 - 1;
         const float zd1 = zd0 - 1;
@@ -1199,16 +1188,16 @@ private:
         return Lerp(yf0, yf1, zs) * kPerlinScale3D;
     }
 
-    float SinglePerlin(uint32_t seed, float x, float y, float z, float w) const
+    float SinglePerlin(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const int w0 = FastFloor(w);
-        const float xd0 = x - static_cast<float>(x0);
-        const float yd0 = y - static_cast<float>(y0);
-        const float zd0 = z - static_cast<float>(z0);
-        const float wd0 = w - static_cast<float>(w0);
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const int w0 = FastFloor(pw);
+        const float xd0 = px - static_cast<float>(x0);
+        const float yd0 = py - static_cast<float>(y0);
+        const float zd0 = pz - static_cast<float>(z0);
+        const float wd0 = pw - static_cast<float>(w0);
         const float xd1 = xd0 - 1;
         const float yd1 = yd0 - 1;
         const float zd1 = zd0 - 1;
@@ -1249,12 +1238,12 @@ private:
 
     // ---- Value-cubic: Catmull-Rom-like curves through the 4 lattice values around each axis ----
 
-    float SingleValueCubic(uint32_t seed, float x, float y) const
+    float SingleValueCubic(uint32_t seed, float px, float py) const
     {
-        const int x1 = FastFloor(x);
-        const int y1 = FastFloor(y);
-        const float xs = x - static_cast<float>(x1);
-        const float ys = y - static_cast<float>(y1);
+        const int x1 = FastFloor(px);
+        const int y1 = FastFloor(py);
+        const float xs = px - static_cast<float>(x1);
+        const float ys = py - static_cast<float>(y1);
         const uint32_t xp1 = Primed(x1, PrimeX), xp0 = xp1 - PrimeX, xp2 = xp1 + PrimeX, xp3 = xp1 + PrimeX * 2;
         const uint32_t yp1 = Primed(y1, PrimeY), yp0 = yp1 - PrimeY, yp2 = yp1 + PrimeY, yp3 = yp1 + PrimeY * 2;
 
@@ -1265,14 +1254,14 @@ private:
         return CubicLerp(alongX(yp0), alongX(yp1), alongX(yp2), alongX(yp3), ys) * kValueCubicScale2D;
     }
 
-    float SingleValueCubic(uint32_t seed, float x, float y, float z) const
+    float SingleValueCubic(uint32_t seed, float px, float py, float pz) const
     {
-        const int x1 = FastFloor(x);
-        const int y1 = FastFloor(y);
-        const int z1 = FastFloor(z);
-        const float xs = x - static_cast<float>(x1);
-        const float ys = y - static_cast<float>(y1);
-        const float zs = z - static_cast<float>(z1);
+        const int x1 = FastFloor(px);
+        const int y1 = FastFloor(py);
+        const int z1 = FastFloor(pz);
+        const float xs = px - static_cast<float>(x1);
+        const float ys = py - static_cast<float>(y1);
+        const float zs = pz - static_cast<float>(z1);
         const uint32_t xp1 = Primed(x1, PrimeX), xp0 = xp1 - PrimeX, xp2 = xp1 + PrimeX, xp3 = xp1 + PrimeX * 2;
         const uint32_t yp1 = Primed(y1, PrimeY), yp0 = yp1 - PrimeY, yp2 = yp1 + PrimeY, yp3 = yp1 + PrimeY * 2;
         const uint32_t zp1 = Primed(z1, PrimeZ), zp0 = zp1 - PrimeZ, zp2 = zp1 + PrimeZ, zp3 = zp1 + PrimeZ * 2;
@@ -1287,16 +1276,16 @@ private:
         return CubicLerp(alongY(zp0), alongY(zp1), alongY(zp2), alongY(zp3), zs) * kValueCubicScale3D;
     }
 
-    float SingleValueCubic(uint32_t seed, float x, float y, float z, float w) const
+    float SingleValueCubic(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int x1 = FastFloor(x);
-        const int y1 = FastFloor(y);
-        const int z1 = FastFloor(z);
-        const int w1 = FastFloor(w);
-        const float xs = x - static_cast<float>(x1);
-        const float ys = y - static_cast<float>(y1);
-        const float zs = z - static_cast<float>(z1);
-        const float ws = w - static_cast<float>(w1);
+        const int x1 = FastFloor(px);
+        const int y1 = FastFloor(py);
+        const int z1 = FastFloor(pz);
+        const int w1 = FastFloor(pw);
+        const float xs = px - static_cast<float>(x1);
+        const float ys = py - static_cast<float>(y1);
+        const float zs = pz - static_cast<float>(z1);
+        const float ws = pw - static_cast<float>(w1);
         const uint32_t xp1 = Primed(x1, PrimeX), xp0 = xp1 - PrimeX, xp2 = xp1 + PrimeX, xp3 = xp1 + PrimeX * 2;
         const uint32_t yp1 = Primed(y1, PrimeY), yp0 = yp1 - PrimeY, yp2 = yp1 + PrimeY, yp3 = yp1 + PrimeY * 2;
         const uint32_t zp1 = Primed(z1, PrimeZ), zp0 = zp1 - PrimeZ, zp2 = zp1 + PrimeZ, zp3 = zp1 + PrimeZ * 2;
@@ -1317,12 +1306,12 @@ private:
 
     // ---- Value: lattice values eased with the Hermite curve, lerped along x, y, z, w ----
 
-    float SingleValue(uint32_t seed, float x, float y) const
+    float SingleValue(uint32_t seed, float px, float py) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const float xs = InterpHermite(x - static_cast<float>(x0));
-        const float ys = InterpHermite(y - static_cast<float>(y0));
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const float xs = InterpHermite(px - static_cast<float>(x0));
+        const float ys = InterpHermite(py - static_cast<float>(y0));
         const uint32_t xp0 = Primed(x0, PrimeX), xp1 = xp0 + PrimeX;
         const uint32_t yp0 = Primed(y0, PrimeY), yp1 = yp0 + PrimeY;
 
@@ -1331,14 +1320,14 @@ private:
         return Lerp(xf0, xf1, ys);
     }
 
-    float SingleValue(uint32_t seed, float x, float y, float z) const
+    float SingleValue(uint32_t seed, float px, float py, float pz) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const float xs = InterpHermite(x - static_cast<float>(x0));
-        const float ys = InterpHermite(y - static_cast<float>(y0));
-        const float zs = InterpHermite(z - static_cast<float>(z0));
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const float xs = InterpHermite(px - static_cast<float>(x0));
+        const float ys = InterpHermite(py - static_cast<float>(y0));
+        const float zs = InterpHermite(pz - static_cast<float>(z0));
         const uint32_t xp0 = Primed(x0, PrimeX), xp1 = xp0 + PrimeX;
         const uint32_t yp0 = Primed(y0, PrimeY), yp1 = yp0 + PrimeY;
         const uint32_t zp0 = Primed(z0, PrimeZ), zp1 = zp0 + PrimeZ;
@@ -1352,16 +1341,16 @@ private:
         return Lerp(yf0, yf1, zs);
     }
 
-    float SingleValue(uint32_t seed, float x, float y, float z, float w) const
+    float SingleValue(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const int w0 = FastFloor(w);
-        const float xs = InterpHermite(x - static_cast<float>(x0));
-        const float ys = InterpHermite(y - static_cast<float>(y0));
-        const float zs = InterpHermite(z - static_cast<float>(z0));
-        const float ws = InterpHermite(w - static_cast<float>(w0));
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const int w0 = FastFloor(pw);
+        const float xs = InterpHermite(px - static_cast<float>(x0));
+        const float ys = InterpHermite(py - static_cast<float>(y0));
+        const float zs = InterpHermite(pz - static_cast<float>(z0));
+        const float ws = InterpHermite(pw - static_cast<float>(w0));
         const uint32_t xp0 = Primed(x0, PrimeX), xp1 = xp0 + PrimeX;
         const uint32_t yp0 = Primed(y0, PrimeY), yp1 = yp0 + PrimeY;
         const uint32_t zp0 = Primed(z0, PrimeZ), zp1 = zp0 + PrimeZ;
