@@ -318,7 +318,7 @@ private:
     static float PingPong(float t)
     {
         const float half = t * 0.5f;
-        const float whole = FastAbs(half) < kFirstWholeOnly ? static_cast<float>(static_cast<int>(half)) : half;
+        const float whole = std::fabs(half) < kFirstWholeOnly ? static_cast<float>(static_cast<int>(half)) : half;
         t -= whole * 2;
         return FastMin(t, 2 - t);
     }
