@@ -493,23 +493,17 @@ private:
         }
     }
 
-    // `octave(seed)` samples one octave and moves the coordinates on to the next octave's scale.
-    // One loop serves every fractal type, so that octaves are sampled in one place only: None and
-    // the domain-warp types return the first octave as it is, the others sum mOctaves of them.
-    // The weighting lerp runs even at strength 0 (it then gives exactly 1), and the gain is a
-    // separate multiplication after it.
+    // The octave loop of the fractal types: `octave(seed)` samples one octave and moves the
+    // coordinates on to the next octave's scale. The weighting lerp runs even at strength 0 (it
+    // then gives exactly 1), and the gain is a separate multiplication after it.
     template <bool ClampFBmWeight, typename Octave>
     float GenFractal(Octave octave) const
     {
-        const bool summed = SumsOctaves();
         uint32_t seed = static_cast<uint32_t>(mSeed);
         float sum = 0;
         float amp = mFractalBounding;
-        for (int i = 0; !summed || i < mOctaves; i++) {
-            const float noise = octave(seed++);
-            if (!summed)
-                return noise;
-            const OctaveTerm term = FractalTerm<ClampFBmWeight>(noise);
+        for (int i = 0; i < mOctaves; i++) {
+            const OctaveTerm term = FractalTerm<ClampFBmWeight>(octave(seed++));
             sum += term.value * amp;
             amp *= Lerp(1, term.weight, mWeightedStrength);
             amp *= mGain;
