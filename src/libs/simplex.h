@@ -128,7 +128,7 @@ public:
         TransformNoiseCoordinate(px, py);
         return WithNoiseType([this, px, py](auto type) {
             if (!SumsOctaves())
-                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), px, py);
+                return GenSingleOctave<decltype(type)::value>(px, py);
             return GenFractal<true>([this, px, py](uint32_t seed) mutable {
                 const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py);
                 px *= mLacunarity;
@@ -143,7 +143,7 @@ public:
         TransformNoiseCoordinate(px, py, pz);
         return WithNoiseType([this, px, py, pz](auto type) {
             if (!SumsOctaves())
-                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), px, py, pz);
+                return GenSingleOctave<decltype(type)::value>(px, py, pz);
             return GenFractal<false>([this, px, py, pz](uint32_t seed) mutable {
                 const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz);
                 px *= mLacunarity;
@@ -161,7 +161,7 @@ public:
         TransformNoiseCoordinate(px, py, pz, pw);
         return WithNoiseType([this, px, py, pz, pw](auto type) {
             if (!SumsOctaves())
-                return GenNoiseSingle<decltype(type)::value>(static_cast<uint32_t>(mSeed), px, py, pz, pw);
+                return GenSingleOctave<decltype(type)::value>(px, py, pz, pw);
             return GenFractal<false>([this, px, py, pz, pw](uint32_t seed) mutable {
                 const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz, pw);
                 px *= mLacunarity;
@@ -496,8 +496,10 @@ private:
     // The octave loop of the fractal types: `octave(seed)` samples one octave and moves the
     // coordinates on to the next octave's scale. The weighting lerp runs even at strength 0 (it
     // then gives exactly 1), and the gain is a separate multiplication after it.
+    // The loop is kept out of GetNoise, which only dispatches, and has the octave's sampler
+    // inlined, so that its sums stay in registers instead of being saved around a call per octave.
     template <bool ClampFBmWeight, typename Octave>
-    float GenFractal(Octave octave) const
+    [[gnu::noinline, gnu::flatten]] float GenFractal(Octave octave) const
     {
         uint32_t seed = static_cast<uint32_t>(mSeed);
         float sum = 0;
@@ -535,11 +537,22 @@ private:
         }
     }
 
-    // One octave of noise type Type, at pinned coordinates.
+    // Fractal type None (and the domain-warp types): one octave at mSeed, kept out of GetNoise
+    // like the octave loop, so that the dispatch in GetNoise saves no registers.
+    template <int Type, typename... Coords>
+    [[gnu::noinline]] float GenSingleOctave(Coords... coords) const
+    {
+        return GenNoiseSingle<Type>(static_cast<uint32_t>(mSeed), coords...);
+    }
+
+    // One octave of noise type Type. The coordinates are pinned only when their sizes add up to
+    // 2^31 or more (NaN included): one test for the whole point.
     template <int Type, typename... Coords>
     float GenNoiseSingle(uint32_t seed, Coords... coords) const
     {
-        return SingleOfType<Type>(seed, PinToLattice(coords)...);
+        if (!((std::fabs(coords) + ...) < kLatticeLimit))
+            ((coords = PinToLattice(coords)), ...);
+        return SingleOfType<Type>(seed, coords...);
     }
 
     template <int Type, typename... Coords>
