@@ -324,9 +324,9 @@ private:
     }
 
     // Simplex falloff: w^4 as (w w)(w w), the grouping every stored value relies on.
-    static float Pow4(float pw)
+    static float Pow4(float w)
     {
-        const float w2 = pw * pw;
+        const float w2 = w * w;
         return w2 * w2;
     }
 
