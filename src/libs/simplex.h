@@ -308,8 +308,8 @@ private:
 
     static float CubicLerp(float a, float b, float c, float d, float t)
     {
-        const float p = (d - c) - (a - b);
-        return t * t * t * p + t * t * ((a - b) - p) + t * (c - a) + b;
+        const float cubic = (d - c) - (a - b);  // the coefficient of t^3
+        return t * t * t * cubic + t * t * ((a - b) - cubic) + t * (c - a) + b;
     }
 
     // Folds t into [0, 1] with period 2: t - 2 trunc(t / 2), mirrored at 1. From 2^23 on, t / 2 is
