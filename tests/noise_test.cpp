@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -145,6 +146,283 @@ TEST(NoiseGolden, FourDimensionsMatchEveryStoredSample)
         mismatches.Check(file, row, got, file.Float(row, "value_hex"));
     }
     EXPECT_EQ(mismatches.Count(), 0) << mismatches.Report();
+}
+
+// ---- far from the origin ----
+
+// OpenSimplex2S, 3D and 4D, written out plainly from the noise's arithmetic notes, apart from the
+// class: one loop per point, no per-axis structures. It is checked against the stored samples
+// below and then tells what the class must give far from the origin, where the stored samples do
+// not reach: there the floor of a negative whole coordinate rounds on its way back to float (an
+// odd integer beyond 2^24 is not a float), the cell fraction comes out as 2, and the mask
+// trunc(-0.5 - fraction) is -2.
+namespace far {
+
+constexpr uint32_t kPrimes[4] = {501125321u, 1136930381u, 1720413743u, 1889255599u};
+
+using Gradient = std::array<float, 4>;
+
+// The 3D gradients: twelve cube-edge directions five times over, then four of them again.
+std::vector<Gradient> Gradients3D()
+{
+    const Gradient edges[12] = {{0, 1, 1, 0},  {0, -1, 1, 0},  {0, 1, -1, 0},  {0, -1, -1, 0},
+                                {1, 0, 1, 0},  {-1, 0, 1, 0},  {1, 0, -1, 0},  {-1, 0, -1, 0},
+                                {1, 1, 0, 0},  {-1, 1, 0, 0},  {1, -1, 0, 0},  {-1, -1, 0, 0}};
+    std::vector<Gradient> table;
+    for (int round = 0; round < 5; round++)
+        table.insert(table.end(), std::begin(edges), std::end(edges));
+    table.insert(table.end(), {edges[8], edges[1], edges[9], edges[3]});
+    return table;
+}
+
+// The 4D gradients: one component 0 (x for the first eight, then y, z, w), the other three
+// +-1/sqrt(3) with the signs counting down from +++ to --- in binary.
+std::vector<Gradient> Gradients4D()
+{
+    constexpr float kThird = 0.57735026f;
+    std::vector<Gradient> table;
+    for (int zero = 0; zero < 4; zero++) {
+        for (int signs = 0; signs < 8; signs++) {
+            Gradient g{};
+            int bit = 4;
+            for (int axis = 0; axis < 4; axis++) {
+                if (axis == zero)
+                    continue;
+                g[axis] = signs & bit ? -kThird : kThird;
+                bit >>= 1;
+            }
+            table.push_back(g);
+        }
+    }
+    return table;
+}
+
+int Floor(float f)
+{
+    const int truncated = static_cast<int>(f);
+    return f < 0 ? truncated - 1 : truncated;  // a negative whole number goes one lower too
+}
+
+float Fraction(float c)
+{
+    return c - static_cast<float>(Floor(c));
+}
+
+template <int N>
+float OpenSimplex2S(uint32_t seed, const std::array<float, N>& c)
+{
+    static const std::vector<Gradient> gradients = N == 3 ? Gradients3D() : Gradients4D();
+    auto pow4 = [](float w) {
+        const float w2 = w * w;
+        return w2 * w2;
+    };
+    auto gradient = [&](uint32_t s, const std::array<uint32_t, N>& primed, const std::array<float, N>& d) {
+        uint32_t hash = s;
+        for (uint32_t p : primed)
+            hash ^= p;
+        hash *= 0x27D4EB2Du;
+        const Gradient& g = gradients[((hash ^ (hash >> 15)) >> 2) % gradients.size()];
+        float dot = d[0] * g[0];
+        for (int k = 1; k < N; k++)
+            dot = dot + d[k] * g[k];
+        return dot;
+    };
+
+    std::array<uint32_t, N> base;
+    std::array<int, N> mask;
+    std::array<float, N> d0, d1, flip0, flip1;
+    for (int k = 0; k < N; k++) {
+        const int i = Floor(c[k]);
+        const float fraction = c[k] - static_cast<float>(i);
+        base[k] = static_cast<uint32_t>(i) * kPrimes[k];
+        mask[k] = static_cast<int>(-0.5f - fraction);
+        d0[k] = fraction + static_cast<float>(mask[k]);
+        d1[k] = fraction - 0.5f;
+        flip0[k] = static_cast<float>((mask[k] | 1) * 2) * d1[k];
+        flip1[k] = static_cast<float>(-2 - 4 * mask[k]) * d1[k] - 1;
+    }
+    const uint32_t seed2 = seed + 1293373u;
+
+    float a0, a1;
+    if (N == 3) {
+        a0 = 0.75f;
+        a1 = 0.75f;
+        for (int k = 0; k < N; k++) {
+            a0 = a0 - d0[k] * d0[k];
+            a1 = a1 - d1[k] * d1[k];
+        }
+    } else {
+        float r0 = d0[0] * d0[0], r1 = d1[0] * d1[0];
+        for (int k = 1; k < N; k++) {
+            r0 = r0 + d0[k] * d0[k];
+            r1 = r1 + d1[k] * d1[k];
+        }
+        a0 = 0.6f - r0;
+        a1 = 0.6f - r1;
+    }
+
+    // The point of lattice 0 or 1 flipped on the axes whose bits are set in `flipped`.
+    auto point = [&](int lattice, unsigned flipped, std::array<uint32_t, N>& primed, std::array<float, N>& d) {
+        for (int k = 0; k < N; k++) {
+            const uint32_t m = static_cast<uint32_t>(mask[k]);
+            const float sign = static_cast<float>(mask[k] | 1);
+            const bool flip = flipped & (1u << k);
+            if (lattice == 0) {
+                primed[k] = base[k] + ((flip ? ~m : m) & kPrimes[k]);
+                d[k] = flip ? d0[k] - sign : d0[k];
+            } else {
+                primed[k] = base[k] + (flip ? m & (kPrimes[k] * 2) : kPrimes[k]);
+                d[k] = flip ? sign + d1[k] : d1[k];
+            }
+        }
+    };
+    float value = 0;
+    auto add = [&](int lattice, unsigned flipped, float w, bool always) {
+        if (!always && !(w > 0))
+            return false;
+        std::array<uint32_t, N> primed;
+        std::array<float, N> d;
+        point(lattice, flipped, primed, d);
+        const float term = pow4(w) * gradient(lattice == 0 ? seed : seed2, primed, d);
+        value = always && lattice == 0 ? term : value + term;
+        return true;
+    };
+    auto othersSum = [&](const std::array<float, N>& flips, int axis, float a) {
+        float sum = 0;
+        bool first = true;
+        for (int k = 0; k < N; k++) {
+            if (k == axis)
+                continue;
+            sum = first ? flips[k] : sum + flips[k];
+            first = false;
+        }
+        return sum + a;
+    };
+
+    constexpr unsigned kAll = (1u << N) - 1;
+    add(0, 0, a0, true);
+    add(1, 0, a1, true);
+    std::array<bool, N> taken{};
+    for (int k = 0; k < N; k++) {
+        if (add(0, 1u << k, flip0[k] + a0, false))
+            continue;
+        add(0, kAll & ~(1u << k), othersSum(flip0, k, a0), false);
+        taken[k] = add(1, 1u << k, flip1[k] + a1, false);
+    }
+    for (int k = 0; k < N; k++) {
+        if (!taken[k])
+            add(1, kAll & ~(1u << k), othersSum(flip1, k, a1), false);
+    }
+    return value * (N == 3 ? 0x1.21790cp+3f : 7.690845966339111328125f);
+}
+
+// GetNoise with fractal type None: the frequency, in 3D the default rotation of the simplex
+// types, then one octave at the generator's seed.
+struct Sample {
+    int seed;
+    float frequency;
+    float x, y, z;
+    float w = 0;
+};
+
+std::array<float, 3> Rotated3D(const Sample& s)
+{
+    const float x = s.x * s.frequency, y = s.y * s.frequency, z = s.z * s.frequency;
+    const float r = (x + y + z) * 0x1.555556p-1f;
+    return {r - x, r - y, r - z};
+}
+
+std::array<float, 4> Scaled4D(const Sample& s)
+{
+    return {s.x * s.frequency, s.y * s.frequency, s.z * s.frequency, s.w * s.frequency};
+}
+
+float GetNoise3D(const Sample& s) { return OpenSimplex2S<3>(static_cast<uint32_t>(s.seed), Rotated3D(s)); }
+float GetNoise4D(const Sample& s) { return OpenSimplex2S<4>(static_cast<uint32_t>(s.seed), Scaled4D(s)); }
+
+template <size_t N>
+bool HasFractionTwo(const std::array<float, N>& c)
+{
+    for (float f : c) {
+        if (Fraction(f) == 2)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace far
+
+TEST(NoiseFar, PlainOpenSimplex2SMatchesTheStoredSamples)
+{
+    const GoldenFile file3(TEST_DATA_DIR "/noise/golden-2d3d.csv");
+    int checked = 0;
+    MismatchLog mismatches;
+    for (size_t row = 0; row < file3.size(); row++) {
+        if (file3.Int(row, "dims") != 3 || file3.Int(row, "noise_type") != Noise::NoiseType_OpenSimplex2S ||
+            file3.Int(row, "fractal_type") != Noise::FractalType_None || file3.Int(row, "rotation_type_3d") != 0)
+            continue;
+        const far::Sample s{file3.Int(row, "seed"), file3.Float(row, "frequency"), file3.Float(row, "x"),
+                            file3.Float(row, "y"), file3.Float(row, "z"), 0};
+        mismatches.Check(file3, row, far::GetNoise3D(s), file3.Float(row, "value"));
+        checked++;
+    }
+    const GoldenFile file4(TEST_DATA_DIR "/noise/golden-4d.csv");
+    for (size_t row = 0; row < file4.size(); row++) {
+        if (file4.Int(row, "noise_type") != Noise::NoiseType_OpenSimplex2S ||
+            file4.Int(row, "fractal_type") != Noise::FractalType_None)
+            continue;
+        const far::Sample s{file4.Int(row, "seed"), file4.Float(row, "frequency"), file4.Float(row, "x"),
+                            file4.Float(row, "y"), file4.Float(row, "z"), file4.Float(row, "w")};
+        mismatches.Check(file4, row, far::GetNoise4D(s), file4.Float(row, "value_hex"));
+        checked++;
+    }
+    EXPECT_EQ(checked, 107 + 240) << "stored samples missing";
+    EXPECT_EQ(mismatches.Count(), 0) << mismatches.Report();
+}
+
+// Points whose coordinates, after the frequency (and in 3D the rotation), have a cell fraction
+// of 2 on at least one axis: whole numbers 2 mod 4 between -2^25 and -2^24, where the floor's
+// x - 1 rounds to x - 2.
+const far::Sample kFarSamples3D[] = {
+    {1337, 1, 16777218, 0.3f, -16777218},
+    {1337, 1, 16777218, -0.71f, -16777218},
+    {1337, 1, 0.45f, 16777218, -16777218},
+    {7, 1, -2.2f, 25165826, -25165824},
+    {-5, 1, 30000002, 3.6f, -30000000},
+    {2147483647, 1, 16777218, 16777222, -33554440},
+    {1337, 1, -16777218, -16777218, -16777218},
+    {1337, 1, -20000002, -20000006, -20000010},
+    {1337, 0.01f, 1677721800.0f, 12.5f, -1677721800.0f},
+    {99, 0.01f, 1.5f, 2000000200.0f, -2000000200.0f},
+};
+
+const far::Sample kFarSamples4D[] = {
+    {1337, 1, -16777218, 0.3f, -1.7f, 2.2f},
+    {1337, 1, 0.45f, -16777218, 0.8f, -0.1f},
+    {7, 1, -3.3f, 5.5f, -25165826, 0.5f},
+    {-5, 1, 1.25f, -0.6f, 9.9f, -30000002},
+    {2147483647, 1, -16777218, -16777222, -16777226, -16777230},
+    {1337, 0.01f, -1677721800.0f, 12.5f, 3.0f, -2000000200.0f},
+};
+
+TEST(NoiseFar, OpenSimplex2SFollowsTheMaskOfFractionTwo)
+{
+    for (const far::Sample& s : kFarSamples3D) {
+        ASSERT_TRUE(far::HasFractionTwo(far::Rotated3D(s))) << s.x << ", " << s.y << ", " << s.z;
+        Noise noise(s.seed);
+        noise.SetNoiseType(Noise::NoiseType_OpenSimplex2S);
+        noise.SetFrequency(s.frequency);
+        EXPECT_EQ(Bits(noise.GetNoise(s.x, s.y, s.z)), Bits(far::GetNoise3D(s)))
+            << "3D at " << s.x << ", " << s.y << ", " << s.z << " seed " << s.seed;
+    }
+    for (const far::Sample& s : kFarSamples4D) {
+        ASSERT_TRUE(far::HasFractionTwo(far::Scaled4D(s))) << s.x << ", " << s.y << ", " << s.z << ", " << s.w;
+        Noise noise(s.seed);
+        noise.SetNoiseType(Noise::NoiseType_OpenSimplex2S);
+        noise.SetFrequency(s.frequency);
+        EXPECT_EQ(Bits(noise.GetNoise(s.x, s.y, s.z, s.w)), Bits(far::GetNoise4D(s)))
+            << "4D at " << s.x << ", " << s.y << ", " << s.z << ", " << s.w << " seed " << s.seed;
+    }
 }
 
 // ---- settings ----

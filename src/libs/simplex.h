@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 class FastNoiseLite {
 public:
@@ -122,40 +123,52 @@ public:
     void SetDomainWarpAmp(float domainWarpAmp) { mDomainWarpAmp = domainWarpAmp; }
 
     // Noise at a point, roughly in [-1, 1].
-    float GetNoise(float x, float y) const
+    float GetNoise(float px, float py) const
     {
-        TransformNoiseCoordinate(x, y);
-        return GenFractal<true>([&](uint32_t seed) {
-            const float noise = GenNoiseSingle(seed, x, y);
-            x *= mLacunarity;
-            y *= mLacunarity;
-            return noise;
+        TransformNoiseCoordinate(px, py);
+        return WithNoiseType([this, px, py](auto type) {
+            if (!SumsOctaves())
+                return GenSingleOctave<decltype(type)::value>(px, py);
+            return GenFractal<true>([this, px, py](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py);
+                px *= mLacunarity;
+                py *= mLacunarity;
+                return noise;
+            });
         });
     }
 
-    float GetNoise(float x, float y, float z) const
+    float GetNoise(float px, float py, float pz) const
     {
-        TransformNoiseCoordinate(x, y, z);
-        return GenFractal<false>([&](uint32_t seed) {
-            const float noise = GenNoiseSingle(seed, x, y, z);
-            x *= mLacunarity;
-            y *= mLacunarity;
-            z *= mLacunarity;
-            return noise;
+        TransformNoiseCoordinate(px, py, pz);
+        return WithNoiseType([this, px, py, pz](auto type) {
+            if (!SumsOctaves())
+                return GenSingleOctave<decltype(type)::value>(px, py, pz);
+            return GenFractal<false>([this, px, py, pz](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz);
+                px *= mLacunarity;
+                py *= mLacunarity;
+                pz *= mLacunarity;
+                return noise;
+            });
         });
     }
 
     // The fourth axis is the sky's animation time: it is not scaled by the lacunarity, so every
     // octave moves through time at the same rate.
-    float GetNoise(float x, float y, float z, float w) const
+    float GetNoise(float px, float py, float pz, float pw) const
     {
-        TransformNoiseCoordinate(x, y, z, w);
-        return GenFractal<false>([&](uint32_t seed) {
-            const float noise = GenNoiseSingle(seed, x, y, z, w);
-            x *= mLacunarity;
-            y *= mLacunarity;
-            z *= mLacunarity;
-            return noise;
+        TransformNoiseCoordinate(px, py, pz, pw);
+        return WithNoiseType([this, px, py, pz, pw](auto type) {
+            if (!SumsOctaves())
+                return GenSingleOctave<decltype(type)::value>(px, py, pz, pw);
+            return GenFractal<false>([this, px, py, pz, pw](uint32_t seed) mutable {
+                const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz, pw);
+                px *= mLacunarity;
+                py *= mLacunarity;
+                pz *= mLacunarity;
+                return noise;
+            });
         });
     }
 
@@ -295,8 +308,8 @@ private:
 
     static float CubicLerp(float a, float b, float c, float d, float t)
     {
-        const float p = (d - c) - (a - b);
-        return t * t * t * p + t * t * ((a - b) - p) + t * (c - a) + b;
+        const float cubic = (d - c) - (a - b);  // the coefficient of t^3
+        return t * t * t * cubic + t * t * ((a - b) - cubic) + t * (c - a) + b;
     }
 
     // Folds t into [0, 1] with period 2: t - 2 trunc(t / 2), mirrored at 1. From 2^23 on, t / 2 is
@@ -305,7 +318,7 @@ private:
     static float PingPong(float t)
     {
         const float half = t * 0.5f;
-        const float whole = FastAbs(half) < kFirstWholeOnly ? static_cast<float>(static_cast<int>(half)) : half;
+        const float whole = std::fabs(half) < kFirstWholeOnly ? static_cast<float>(static_cast<int>(half)) : half;
         t -= whole * 2;
         return FastMin(t, 2 - t);
     }
@@ -397,46 +410,46 @@ private:
 
     // ---- coordinates and fractals ----
 
-    void TransformNoiseCoordinate(float& x, float& y) const
+    void TransformNoiseCoordinate(float& px, float& py) const
     {
-        x *= mFrequency;
-        y *= mFrequency;
+        px *= mFrequency;
+        py *= mFrequency;
         if (SimplexNoise()) {
-            const float t = (x + y) * kSkew2D;
-            x += t;
-            y += t;
+            const float t = (px + py) * kSkew2D;
+            px += t;
+            py += t;
         }
     }
 
-    void TransformNoiseCoordinate(float& x, float& y, float& z) const
+    void TransformNoiseCoordinate(float& px, float& py, float& pz) const
     {
-        x *= mFrequency;
-        y *= mFrequency;
-        z *= mFrequency;
+        px *= mFrequency;
+        py *= mFrequency;
+        pz *= mFrequency;
         switch (mTransformType3D) {
         case TransformType3D_ImproveXYPlanes: {
-            const float xy = x + y;
+            const float xy = px + py;
             const float s2 = xy * -kPlaneSkew3D;
-            z *= kPlaneUp3D;
-            x += s2 - z;
-            y = y + s2 - z;  // grouped unlike x, as the stored values have it
-            z += xy * kPlaneUp3D;
+            pz *= kPlaneUp3D;
+            px += s2 - pz;
+            py = py + s2 - pz;  // grouped unlike x, as the stored values have it
+            pz += xy * kPlaneUp3D;
             break;
         }
         case TransformType3D_ImproveXZPlanes: {
-            const float xz = x + z;
+            const float xz = px + pz;
             const float s2 = xz * -kPlaneSkew3D;
-            y *= kPlaneUp3D;
-            x += s2 - y;
-            z += s2 - y;
-            y += xz * kPlaneUp3D;
+            py *= kPlaneUp3D;
+            px += s2 - py;
+            pz += s2 - py;
+            py += xz * kPlaneUp3D;
             break;
         }
         case TransformType3D_DefaultOpenSimplex2: {
-            const float r = (x + y + z) * kRotation3D;
-            x = r - x;
-            y = r - y;
-            z = r - z;
+            const float r = (px + py + pz) * kRotation3D;
+            px = r - px;
+            py = r - py;
+            pz = r - pz;
             break;
         }
         default:
@@ -444,28 +457,19 @@ private:
         }
     }
 
-    void TransformNoiseCoordinate(float& x, float& y, float& z, float& w) const
+    void TransformNoiseCoordinate(float& px, float& py, float& pz, float& pw) const
     {
-        x *= mFrequency;
-        y *= mFrequency;
-        z *= mFrequency;
-        w *= mFrequency;
+        px *= mFrequency;
+        py *= mFrequency;
+        pz *= mFrequency;
+        pw *= mFrequency;
     }
 
-    // `octave(seed)` samples one octave and moves the coordinates on to the next octave's scale.
-    template <bool ClampFBmWeight, typename Octave>
-    float GenFractal(Octave octave) const
+    // Only the fractal types sum octaves; None and the domain-warp types sample one octave at mSeed.
+    bool SumsOctaves() const
     {
-        switch (mFractalType) {
-        case FractalType_FBm:
-            return GenFractalFBm<ClampFBmWeight>(octave);
-        case FractalType_Ridged:
-            return GenFractalRidged(octave);
-        case FractalType_PingPong:
-            return GenFractalPingPong(octave);
-        default:
-            return octave(static_cast<uint32_t>(mSeed));
-        }
+        return mFractalType == FractalType_FBm || mFractalType == FractalType_Ridged ||
+               mFractalType == FractalType_PingPong;
     }
 
     // What one octave adds before its amplitude, and how strongly it weights the next octave.
@@ -474,17 +478,34 @@ private:
         float weight;
     };
 
-    // The octave loop shared by the fractal types; `shape(noise)` turns an octave's noise into its
-    // OctaveTerm. The weighting lerp runs even at strength 0 (it then gives exactly 1), and the
-    // gain is a separate multiplication after it.
-    template <typename Octave, typename Shape>
-    float SumOctaves(Octave octave, Shape shape) const
+    template <bool ClampFBmWeight>
+    OctaveTerm FractalTerm(float noise) const
+    {
+        switch (mFractalType) {
+        case FractalType_FBm:
+            return {noise, ClampFBmWeight ? FastMin(noise + 1, 2) * 0.5f : (noise + 1) * 0.5f};
+        case FractalType_Ridged:
+            noise = FastAbs(noise);
+            return {noise * -2 + 1, 1 - noise};
+        default:
+            noise = PingPong((noise + 1) * mPingPongStrength);
+            return {(noise - 0.5f) * 2, noise};
+        }
+    }
+
+    // The octave loop of the fractal types: `octave(seed)` samples one octave and moves the
+    // coordinates on to the next octave's scale. The weighting lerp runs even at strength 0 (it
+    // then gives exactly 1), and the gain is a separate multiplication after it.
+    // The loop is kept out of GetNoise, which only dispatches, and has the octave's sampler
+    // inlined, so that its sums stay in registers instead of being saved around a call per octave.
+    template <bool ClampFBmWeight, typename Octave>
+    [[gnu::noinline, gnu::flatten]] float GenFractal(Octave octave) const
     {
         uint32_t seed = static_cast<uint32_t>(mSeed);
         float sum = 0;
         float amp = mFractalBounding;
         for (int i = 0; i < mOctaves; i++) {
-            const OctaveTerm term = shape(octave(seed++));
+            const OctaveTerm term = FractalTerm<ClampFBmWeight>(octave(seed++));
             sum += term.value * amp;
             amp *= Lerp(1, term.weight, mWeightedStrength);
             amp *= mGain;
@@ -492,109 +513,77 @@ private:
         return sum;
     }
 
-    template <bool ClampWeight, typename Octave>
-    float GenFractalFBm(Octave octave) const
+    // The noise type is looked up once per sample, and `sample` runs with it as a compile-time
+    // constant, so that the octave loop calls the type's sampler directly. Values outside the
+    // enumeration get a type of their own, which samples 0.
+    template <typename Sample>
+    float WithNoiseType(Sample sample) const
     {
-        return SumOctaves(octave, [](float noise) {
-            return OctaveTerm{noise, ClampWeight ? FastMin(noise + 1, 2) * 0.5f : (noise + 1) * 0.5f};
-        });
-    }
-
-    template <typename Octave>
-    float GenFractalRidged(Octave octave) const
-    {
-        return SumOctaves(octave, [](float noise) {
-            noise = FastAbs(noise);
-            return OctaveTerm{noise * -2 + 1, 1 - noise};
-        });
-    }
-
-    template <typename Octave>
-    float GenFractalPingPong(Octave octave) const
-    {
-        return SumOctaves(octave, [this](float noise) {
-            noise = PingPong((noise + 1) * mPingPongStrength);
-            return OctaveTerm{(noise - 0.5f) * 2, noise};
-        });
-    }
-
-    float GenNoiseSingle(uint32_t seed, float x, float y) const
-    {
-        x = PinToLattice(x);
-        y = PinToLattice(y);
         switch (mNoiseType) {
         case NoiseType_OpenSimplex2:
-            return SingleSimplex(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_OpenSimplex2>());
         case NoiseType_OpenSimplex2S:
-            return SingleOpenSimplex2S(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_OpenSimplex2S>());
         case NoiseType_Cellular:
-            return SingleCellular(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_Cellular>());
         case NoiseType_Perlin:
-            return SinglePerlin(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_Perlin>());
         case NoiseType_ValueCubic:
-            return SingleValueCubic(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_ValueCubic>());
         case NoiseType_Value:
-            return SingleValue(seed, x, y);
+            return sample(std::integral_constant<int, NoiseType_Value>());
         default:
-            return 0;
+            return sample(std::integral_constant<int, -1>());
         }
     }
 
-    float GenNoiseSingle(uint32_t seed, float x, float y, float z) const
+    // Fractal type None (and the domain-warp types): one octave at mSeed, kept out of GetNoise
+    // like the octave loop, so that the dispatch in GetNoise saves no registers.
+    template <int Type, typename... Coords>
+    [[gnu::noinline]] float GenSingleOctave(Coords... coords) const
     {
-        x = PinToLattice(x);
-        y = PinToLattice(y);
-        z = PinToLattice(z);
-        switch (mNoiseType) {
-        case NoiseType_OpenSimplex2:
-            return SingleOpenSimplex2(seed, x, y, z);
-        case NoiseType_OpenSimplex2S:
-            return SingleOpenSimplex2S(seed, x, y, z);
-        case NoiseType_Cellular:
-            return SingleCellular(seed, x, y, z);
-        case NoiseType_Perlin:
-            return SinglePerlin(seed, x, y, z);
-        case NoiseType_ValueCubic:
-            return SingleValueCubic(seed, x, y, z);
-        case NoiseType_Value:
-            return SingleValue(seed, x, y, z);
-        default:
-            return 0;
-        }
+        return GenNoiseSingle<Type>(static_cast<uint32_t>(mSeed), coords...);
     }
 
-    float GenNoiseSingle(uint32_t seed, float x, float y, float z, float w) const
+    // One octave of noise type Type. The coordinates are pinned only when their sizes add up to
+    // 2^31 or more (NaN included): one test for the whole point.
+    template <int Type, typename... Coords>
+    float GenNoiseSingle(uint32_t seed, Coords... coords) const
     {
-        x = PinToLattice(x);
-        y = PinToLattice(y);
-        z = PinToLattice(z);
-        w = PinToLattice(w);
-        switch (mNoiseType) {
-        case NoiseType_OpenSimplex2:
-            return SingleOpenSimplex2(seed, x, y, z, w);
-        case NoiseType_OpenSimplex2S:
-            return SingleOpenSimplex2S(seed, x, y, z, w);
-        case NoiseType_Cellular:
-            return SingleCellular(seed, x, y, z, w);
-        case NoiseType_Perlin:
-            return SinglePerlin(seed, x, y, z, w);
-        case NoiseType_ValueCubic:
-            return SingleValueCubic(seed, x, y, z, w);
-        case NoiseType_Value:
-            return SingleValue(seed, x, y, z, w);
-        default:
+        if (!((std::fabs(coords) + ...) < kLatticeLimit))
+            ((coords = PinToLattice(coords)), ...);
+        return SingleOfType<Type>(seed, coords...);
+    }
+
+    template <int Type, typename... Coords>
+    float SingleOfType(uint32_t seed, Coords... coords) const
+    {
+        if constexpr (Type == NoiseType_OpenSimplex2 && sizeof...(Coords) == 2)
+            return SingleSimplex(seed, coords...);
+        else if constexpr (Type == NoiseType_OpenSimplex2)
+            return SingleOpenSimplex2(seed, coords...);
+        else if constexpr (Type == NoiseType_OpenSimplex2S)
+            return SingleOpenSimplex2S(seed, coords...);
+        else if constexpr (Type == NoiseType_Cellular)
+            return SingleCellular(seed, coords...);
+        else if constexpr (Type == NoiseType_Perlin)
+            return SinglePerlin(seed, coords...);
+        else if constexpr (Type == NoiseType_ValueCubic)
+            return SingleValueCubic(seed, coords...);
+        else if constexpr (Type == NoiseType_Value)
+            return SingleValue(seed, coords...);
+        else
             return 0;
-        }
     }
 
     // ---- OpenSimplex2 ----
 
-    static float SingleSimplex(uint32_t seed, float x, float y)
+    float SingleSimplex(uint32_t seed, float px, float py) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const float xi = x - static_cast<float>(i);
-        const float yi = y - static_cast<float>(j);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const float xi = px - static_cast<float>(i);
+        const float yi = py - static_cast<float>(j);
         const float t = (xi + yi) * kUnskew2D;
         const float x0 = xi - t;
         const float y0 = yi - t;
@@ -621,14 +610,14 @@ private:
         return (n0 + n1 + n2) * kSimplexScale2D;
     }
 
-    static float SingleOpenSimplex2(uint32_t seed, float x, float y, float z)
+    float SingleOpenSimplex2(uint32_t seed, float px, float py, float pz) const
     {
-        const int i = FastRound(x);
-        const int j = FastRound(y);
-        const int k = FastRound(z);
-        float x0 = x - static_cast<float>(i);
-        float y0 = y - static_cast<float>(j);
-        float z0 = z - static_cast<float>(k);
+        const int i = FastRound(px);
+        const int j = FastRound(py);
+        const int k = FastRound(pz);
+        float x0 = px - static_cast<float>(i);
+        float y0 = py - static_cast<float>(j);
+        float z0 = pz - static_cast<float>(k);
 
         // Sign towards the neighbouring lattice point: -1 for an offset >= 0. The float
         // difference decides, so tiny negative offsets count as 0.
@@ -694,16 +683,16 @@ private:
         return value * kSimplexScale3D;
     }
 
-    static float SingleOpenSimplex2(uint32_t seed, float x, float y, float z, float w)
+    float SingleOpenSimplex2(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int i = FastRound(x);
-        const int j = FastRound(y);
-        const int k = FastRound(z);
-        const int l = FastRound(w);
-        float x0 = x - static_cast<float>(i);
-        float y0 = y - static_cast<float>(j);
-        float z0 = z - static_cast<float>(k);
-        float w0 = w - static_cast<float>(l);
+        const int i = FastRound(px);
+        const int j = FastRound(py);
+        const int k = FastRound(pz);
+        const int l = FastRound(pw);
+        float x0 = px - static_cast<float>(i);
+        float y0 = py - static_cast<float>(j);
+        float z0 = pz - static_cast<float>(k);
+        float w0 = pw - static_cast<float>(l);
 
         float xSign = -1 - x0 <= -1 ? -1.0f : 1.0f;
         float ySign = -1 - y0 <= -1 ? -1.0f : 1.0f;
@@ -779,12 +768,12 @@ private:
 
     // ---- OpenSimplex2S ----
 
-    static float SingleOpenSimplex2S(uint32_t seed, float x, float y)
+    float SingleOpenSimplex2S(uint32_t seed, float px, float py) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const float xi = x - static_cast<float>(i);
-        const float yi = y - static_cast<float>(j);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const float xi = px - static_cast<float>(i);
+        const float yi = py - static_cast<float>(j);
         const uint32_t xPrimed = Primed(i, PrimeX);
         const uint32_t yPrimed = Primed(j, PrimeY);
         const float t = (xi + yi) * kUnskew2D;
@@ -830,72 +819,73 @@ private:
         return value * kSimplex2SScale2D;
     }
 
-    // One axis of an OpenSimplex2S cell in 3D or 4D: the primed index and offset of the point of
-    // each lattice, as it is and flipped to the other side, and the weight change of a flip.
+    // One axis of an OpenSimplex2S cell in 3D or 4D: the offsets of the point of each lattice and
+    // the weight change of flipping it to the other side. The flipped points' primed indices and
+    // offsets are worked out only for the points that count.
     struct Simplex2SAxis {
-        uint32_t primed0, primed0Flipped, primed1, primed1Flipped;
-        float offset0, offset0Flipped, offset1, offset1Flipped;
-        float flip0, flip1;
+        uint32_t primed, prime, mask;
+        float sign, offset0, offset1, flip0, flip1;
+
+        uint32_t Primed0(bool flipped) const { return primed + ((flipped ? ~mask : mask) & prime); }
+        uint32_t Primed1(bool flipped) const { return primed + (flipped ? mask & (prime * 2) : prime); }
+        float Offset0(bool flipped) const { return flipped ? offset0 - sign : offset0; }
+        float Offset1(bool flipped) const { return flipped ? sign + offset1 : offset1; }
     };
 
     static Simplex2SAxis Simplex2SAxisAt(float fraction, uint32_t primed, uint32_t prime)
     {
-        // Upper half of the cell; the float difference decides, as a truncation of it would.
-        const bool upper = -0.5f - fraction <= -1;
-        const uint32_t mask = upper ? ~0u : 0u;
-        const float direction = upper ? -1.0f : 1.0f;
+        // The truncated float difference: 0 in the lower half of the cell, -1 in the upper half,
+        // and -2 far out, where a negative whole coordinate's floor rounds on its way back to float
+        // and leaves a fraction of 2. Every use takes the integer as it is.
+        const int mask = static_cast<int>(-0.5f - fraction);
+        const int sign = mask | 1;
 
         Simplex2SAxis axis;
-        axis.offset0 = fraction + (upper ? -1.0f : 0.0f);
-        axis.primed0 = primed + (mask & prime);
-        axis.primed0Flipped = primed + (~mask & prime);
-        axis.offset0Flipped = axis.offset0 - direction;
+        axis.primed = primed;
+        axis.prime = prime;
+        axis.mask = static_cast<uint32_t>(mask);
+        axis.sign = static_cast<float>(sign);
+        // Small whole numbers, so the float forms below are exact: 2 sign and -2 - 4 mask.
+        const float maskf = static_cast<float>(mask);
+        axis.offset0 = fraction + maskf;
         axis.offset1 = fraction - 0.5f;
-        axis.primed1 = primed + prime;
-        axis.primed1Flipped = primed + (mask & (prime * 2));
-        axis.offset1Flipped = direction + axis.offset1;
-        axis.flip0 = direction * 2 * axis.offset1;
-        axis.flip1 = -direction * 2 * axis.offset1 - 1;
+        axis.flip0 = (axis.sign * 2) * axis.offset1;
+        axis.flip1 = (-2 - 4 * maskf) * axis.offset1 - 1;
         return axis;
     }
 
-    static float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z)
+    float SingleOpenSimplex2S(uint32_t seed, float px, float py, float pz) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const int k = FastFloor(z);
-        const Simplex2SAxis ax = Simplex2SAxisAt(x - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
-        const Simplex2SAxis ay = Simplex2SAxisAt(y - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
-        const Simplex2SAxis az = Simplex2SAxisAt(z - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const int k = FastFloor(pz);
+        const Simplex2SAxis ax = Simplex2SAxisAt(px - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
+        const Simplex2SAxis ay = Simplex2SAxisAt(py - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
+        const Simplex2SAxis az = Simplex2SAxisAt(pz - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
         const uint32_t seed2 = seed + kSecondLatticeSeedOffset;
 
         const float a0 =
             kSimplex2SRadius3D - ax.offset0 * ax.offset0 - ay.offset0 * ay.offset0 - az.offset0 * az.offset0;
-        float value =
-            Pow4(a0) * GradCoord(seed, ax.primed0, ay.primed0, az.primed0, ax.offset0, ay.offset0, az.offset0);
+        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false),
+                                           ax.offset0, ay.offset0, az.offset0);
         const float a1 =
             kSimplex2SRadius3D - ax.offset1 * ax.offset1 - ay.offset1 * ay.offset1 - az.offset1 * az.offset1;
-        value += Pow4(a1) * GradCoord(seed2, ax.primed1, ay.primed1, az.primed1, ax.offset1, ay.offset1, az.offset1);
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false),
+                                      ax.offset1, ay.offset1, az.offset1);
 
         // A point of either lattice, flipped on the axes marked true, counts while its weight is positive.
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed,
-                                         fx ? ax.primed0Flipped : ax.primed0, fy ? ay.primed0Flipped : ay.primed0,
-                                         fz ? az.primed0Flipped : az.primed0,
-                                         fx ? ax.offset0Flipped : ax.offset0, fy ? ay.offset0Flipped : ay.offset0,
-                                         fz ? az.offset0Flipped : az.offset0);
+            value += Pow4(a) * GradCoord(seed, ax.Primed0(fx), ay.Primed0(fy), az.Primed0(fz),
+                                         ax.Offset0(fx), ay.Offset0(fy), az.Offset0(fz));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed2,
-                                         fx ? ax.primed1Flipped : ax.primed1, fy ? ay.primed1Flipped : ay.primed1,
-                                         fz ? az.primed1Flipped : az.primed1,
-                                         fx ? ax.offset1Flipped : ax.offset1, fy ? ay.offset1Flipped : ay.offset1,
-                                         fz ? az.offset1Flipped : az.offset1);
+            value += Pow4(a) * GradCoord(seed2, ax.Primed1(fx), ay.Primed1(fy), az.Primed1(fz),
+                                         ax.Offset1(fx), ay.Offset1(fy), az.Offset1(fz));
             return true;
         };
 
@@ -925,46 +915,40 @@ private:
         return value * kSimplex2SScale3D;
     }
 
-    static float SingleOpenSimplex2S(uint32_t seed, float x, float y, float z, float w)
+    float SingleOpenSimplex2S(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int i = FastFloor(x);
-        const int j = FastFloor(y);
-        const int k = FastFloor(z);
-        const int l = FastFloor(w);
-        const Simplex2SAxis ax = Simplex2SAxisAt(x - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
-        const Simplex2SAxis ay = Simplex2SAxisAt(y - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
-        const Simplex2SAxis az = Simplex2SAxisAt(z - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
-        const Simplex2SAxis aw = Simplex2SAxisAt(w - static_cast<float>(l), Primed(l, PrimeW), PrimeW);
+        const int i = FastFloor(px);
+        const int j = FastFloor(py);
+        const int k = FastFloor(pz);
+        const int l = FastFloor(pw);
+        const Simplex2SAxis ax = Simplex2SAxisAt(px - static_cast<float>(i), Primed(i, PrimeX), PrimeX);
+        const Simplex2SAxis ay = Simplex2SAxisAt(py - static_cast<float>(j), Primed(j, PrimeY), PrimeY);
+        const Simplex2SAxis az = Simplex2SAxisAt(pz - static_cast<float>(k), Primed(k, PrimeZ), PrimeZ);
+        const Simplex2SAxis aw = Simplex2SAxisAt(pw - static_cast<float>(l), Primed(l, PrimeW), PrimeW);
         const uint32_t seed2 = seed + kSecondLatticeSeedOffset;
 
         // With radius 0.6 the base weights can be negative; they count all the same.
         const float a0 = kSimplexRadius - (ax.offset0 * ax.offset0 + ay.offset0 * ay.offset0 +
                                            az.offset0 * az.offset0 + aw.offset0 * aw.offset0);
-        float value = Pow4(a0) * GradCoord(seed, ax.primed0, ay.primed0, az.primed0, aw.primed0,
-                                           ax.offset0, ay.offset0, az.offset0, aw.offset0);
+        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false),
+                                           aw.Primed0(false), ax.offset0, ay.offset0, az.offset0, aw.offset0);
         const float a1 = kSimplexRadius - (ax.offset1 * ax.offset1 + ay.offset1 * ay.offset1 +
                                            az.offset1 * az.offset1 + aw.offset1 * aw.offset1);
-        value += Pow4(a1) * GradCoord(seed2, ax.primed1, ay.primed1, az.primed1, aw.primed1,
-                                      ax.offset1, ay.offset1, az.offset1, aw.offset1);
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false),
+                                      aw.Primed1(false), ax.offset1, ay.offset1, az.offset1, aw.offset1);
 
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed,
-                                         fx ? ax.primed0Flipped : ax.primed0, fy ? ay.primed0Flipped : ay.primed0,
-                                         fz ? az.primed0Flipped : az.primed0, fw ? aw.primed0Flipped : aw.primed0,
-                                         fx ? ax.offset0Flipped : ax.offset0, fy ? ay.offset0Flipped : ay.offset0,
-                                         fz ? az.offset0Flipped : az.offset0, fw ? aw.offset0Flipped : aw.offset0);
+            value += Pow4(a) * GradCoord(seed, ax.Primed0(fx), ay.Primed0(fy), az.Primed0(fz), aw.Primed0(fw),
+                                         ax.Offset0(fx), ay.Offset0(fy), az.Offset0(fz), aw.Offset0(fw));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
             if (!(a > 0))
                 return false;
-            value += Pow4(a) * GradCoord(seed2,
-                                         fx ? ax.primed1Flipped : ax.primed1, fy ? ay.primed1Flipped : ay.primed1,
-                                         fz ? az.primed1Flipped : az.primed1, fw ? aw.primed1Flipped : aw.primed1,
-                                         fx ? ax.offset1Flipped : ax.offset1, fy ? ay.offset1Flipped : ay.offset1,
-                                         fz ? az.offset1Flipped : az.offset1, fw ? aw.offset1Flipped : aw.offset1);
+            value += Pow4(a) * GradCoord(seed2, ax.Primed1(fx), ay.Primed1(fy), az.Primed1(fz), aw.Primed1(fw),
+                                         ax.Offset1(fx), ay.Offset1(fy), az.Offset1(fz), aw.Offset1(fw));
             return true;
         };
 
@@ -1067,10 +1051,10 @@ private:
     }
 
     // Cell points sit at (cell index - sample) + random vector * jitter; the subtraction comes first.
-    float SingleCellular(uint32_t seed, float x, float y) const
+    float SingleCellular(uint32_t seed, float px, float py) const
     {
-        const int xr = FastRound(x);
-        const int yr = FastRound(y);
+        const int xr = FastRound(px);
+        const int yr = FastRound(py);
         const float jitter = kCellularJitter2D * mCellularJitterModifier;
         CellularNearest nearest;
 
@@ -1080,23 +1064,23 @@ private:
             for (int yi = yr - 1; yi <= yr + 1; yi++, yPrimed += PrimeY) {
                 const uint32_t hash = Hash(seed, xPrimed, yPrimed);
                 const float* v = &Tables::RandVecs2D[hash & (255 << 1)];
-                nearest.Visit(CellularDistance((static_cast<float>(xi) - x) + v[0] * jitter,
-                                               (static_cast<float>(yi) - y) + v[1] * jitter),
+                nearest.Visit(CellularDistance((static_cast<float>(xi) - px) + v[0] * jitter,
+                                               (static_cast<float>(yi) - py) + v[1] * jitter),
                               hash);
             }
         }
         return CellularResult(nearest);
     }
 
-    float SingleCellular(uint32_t seed, float x, float y, float z) const
+    float SingleCellular(uint32_t seed, float px, float py, float pz) const
     {
         CellularNearest nearest;
         if (!CellularDistanceKnown())
             return CellularResult(nearest);
 
-        const int xr = FastRound(x);
-        const int yr = FastRound(y);
-        const int zr = FastRound(z);
+        const int xr = FastRound(px);
+        const int yr = FastRound(py);
+        const int zr = FastRound(pz);
         const float jitter = kCellularJitter3D * mCellularJitterModifier;
 
         uint32_t xPrimed = Primed(xr - 1, PrimeX);
@@ -1107,9 +1091,9 @@ private:
                 for (int zi = zr - 1; zi <= zr + 1; zi++, zPrimed += PrimeZ) {
                     const uint32_t hash = Hash(seed, xPrimed, yPrimed, zPrimed);
                     const float* v = &Tables::RandVecs3D[hash & (255 << 2)];
-                    nearest.Visit(CellularDistance((static_cast<float>(xi) - x) + v[0] * jitter,
-                                                   (static_cast<float>(yi) - y) + v[1] * jitter,
-                                                   (static_cast<float>(zi) - z) + v[2] * jitter),
+                    nearest.Visit(CellularDistance((static_cast<float>(xi) - px) + v[0] * jitter,
+                                                   (static_cast<float>(yi) - py) + v[1] * jitter,
+                                                   (static_cast<float>(zi) - pz) + v[2] * jitter),
                                   hash);
                 }
             }
@@ -1124,16 +1108,16 @@ private:
         return &Tables::RandVecs4D[index * 4];
     }
 
-    float SingleCellular(uint32_t seed, float x, float y, float z, float w) const
+    float SingleCellular(uint32_t seed, float px, float py, float pz, float pw) const
     {
         CellularNearest nearest;
         if (!CellularDistanceKnown())
             return CellularResult(nearest);
 
-        const int xr = FastRound(x);
-        const int yr = FastRound(y);
-        const int zr = FastRound(z);
-        const int wr = FastRound(w);
+        const int xr = FastRound(px);
+        const int yr = FastRound(py);
+        const int zr = FastRound(pz);
+        const int wr = FastRound(pw);
         const float jitter = kCellularJitter3D * mCellularJitterModifier;
 
         uint32_t xPrimed = Primed(xr - 1, PrimeX);
@@ -1146,10 +1130,10 @@ private:
                     for (int wi = wr - 1; wi <= wr + 1; wi++, wPrimed += PrimeW) {
                         const uint32_t hash = Hash(seed, xPrimed, yPrimed, zPrimed, wPrimed);
                         const float* v = RandVec4D(hash);
-                        nearest.Visit(CellularDistance((static_cast<float>(xi) - x) + v[0] * jitter,
-                                                       (static_cast<float>(yi) - y) + v[1] * jitter,
-                                                       (static_cast<float>(zi) - z) + v[2] * jitter,
-                                                       (static_cast<float>(wi) - w) + v[3] * jitter),
+                        nearest.Visit(CellularDistance((static_cast<float>(xi) - px) + v[0] * jitter,
+                                                       (static_cast<float>(yi) - py) + v[1] * jitter,
+                                                       (static_cast<float>(zi) - pz) + v[2] * jitter,
+                                                       (static_cast<float>(wi) - pw) + v[3] * jitter),
                                       hash);
                     }
                 }
@@ -1162,12 +1146,12 @@ private:
     // Corners are lerped along x first, then y, z and w, lower corner first; every lerp is
     // evaluated, which fixes the sign of a zero result at lattice points.
 
-    static float SinglePerlin(uint32_t seed, float x, float y)
+    float SinglePerlin(uint32_t seed, float px, float py) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const float xd0 = x - static_cast<float>(x0);
-        const float yd0 = y - static_cast<float>(y0);
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const float xd0 = px - static_cast<float>(x0);
+        const float yd0 = py - static_cast<float>(y0);
         const float xd1 = xd0 - 1;
         const float yd1 = yd0 - 1;
         const float xs = InterpQuintic(xd0);
@@ -1180,14 +1164,14 @@ private:
         return Lerp(xf0, xf1, ys) * kPerlinScale2D;
     }
 
-    static float SinglePerlin(uint32_t seed, float x, float y, float z)
+    float SinglePerlin(uint32_t seed, float px, float py, float pz) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const float xd0 = x - static_cast<float>(x0);
-        const float yd0 = y - static_cast<float>(y0);
-        const float zd0 = z - static_cast<float>(z0);
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const float xd0 = px - static_cast<float>(x0);
+        const float yd0 = py - static_cast<float>(y0);
+        const float zd0 = pz - static_cast<float>(z0);
         const float xd1 = xd0 - 1;
         const float yd1 = yd0 - 1;
         const float zd1 = zd0 - 1;
@@ -1211,16 +1195,16 @@ private:
         return Lerp(yf0, yf1, zs) * kPerlinScale3D;
     }
 
-    static float SinglePerlin(uint32_t seed, float x, float y, float z, float w)
+    float SinglePerlin(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const int w0 = FastFloor(w);
-        const float xd0 = x - static_cast<float>(x0);
-        const float yd0 = y - static_cast<float>(y0);
-        const float zd0 = z - static_cast<float>(z0);
-        const float wd0 = w - static_cast<float>(w0);
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const int w0 = FastFloor(pw);
+        const float xd0 = px - static_cast<float>(x0);
+        const float yd0 = py - static_cast<float>(y0);
+        const float zd0 = pz - static_cast<float>(z0);
+        const float wd0 = pw - static_cast<float>(w0);
         const float xd1 = xd0 - 1;
         const float yd1 = yd0 - 1;
         const float zd1 = zd0 - 1;
@@ -1261,12 +1245,12 @@ private:
 
     // ---- Value-cubic: Catmull-Rom-like curves through the 4 lattice values around each axis ----
 
-    static float SingleValueCubic(uint32_t seed, float x, float y)
+    float SingleValueCubic(uint32_t seed, float px, float py) const
     {
-        const int x1 = FastFloor(x);
-        const int y1 = FastFloor(y);
-        const float xs = x - static_cast<float>(x1);
-        const float ys = y - static_cast<float>(y1);
+        const int x1 = FastFloor(px);
+        const int y1 = FastFloor(py);
+        const float xs = px - static_cast<float>(x1);
+        const float ys = py - static_cast<float>(y1);
         const uint32_t xp1 = Primed(x1, PrimeX), xp0 = xp1 - PrimeX, xp2 = xp1 + PrimeX, xp3 = xp1 + PrimeX * 2;
         const uint32_t yp1 = Primed(y1, PrimeY), yp0 = yp1 - PrimeY, yp2 = yp1 + PrimeY, yp3 = yp1 + PrimeY * 2;
 
@@ -1277,14 +1261,14 @@ private:
         return CubicLerp(alongX(yp0), alongX(yp1), alongX(yp2), alongX(yp3), ys) * kValueCubicScale2D;
     }
 
-    static float SingleValueCubic(uint32_t seed, float x, float y, float z)
+    float SingleValueCubic(uint32_t seed, float px, float py, float pz) const
     {
-        const int x1 = FastFloor(x);
-        const int y1 = FastFloor(y);
-        const int z1 = FastFloor(z);
-        const float xs = x - static_cast<float>(x1);
-        const float ys = y - static_cast<float>(y1);
-        const float zs = z - static_cast<float>(z1);
+        const int x1 = FastFloor(px);
+        const int y1 = FastFloor(py);
+        const int z1 = FastFloor(pz);
+        const float xs = px - static_cast<float>(x1);
+        const float ys = py - static_cast<float>(y1);
+        const float zs = pz - static_cast<float>(z1);
         const uint32_t xp1 = Primed(x1, PrimeX), xp0 = xp1 - PrimeX, xp2 = xp1 + PrimeX, xp3 = xp1 + PrimeX * 2;
         const uint32_t yp1 = Primed(y1, PrimeY), yp0 = yp1 - PrimeY, yp2 = yp1 + PrimeY, yp3 = yp1 + PrimeY * 2;
         const uint32_t zp1 = Primed(z1, PrimeZ), zp0 = zp1 - PrimeZ, zp2 = zp1 + PrimeZ, zp3 = zp1 + PrimeZ * 2;
@@ -1299,16 +1283,16 @@ private:
         return CubicLerp(alongY(zp0), alongY(zp1), alongY(zp2), alongY(zp3), zs) * kValueCubicScale3D;
     }
 
-    static float SingleValueCubic(uint32_t seed, float x, float y, float z, float w)
+    float SingleValueCubic(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int x1 = FastFloor(x);
-        const int y1 = FastFloor(y);
-        const int z1 = FastFloor(z);
-        const int w1 = FastFloor(w);
-        const float xs = x - static_cast<float>(x1);
-        const float ys = y - static_cast<float>(y1);
-        const float zs = z - static_cast<float>(z1);
-        const float ws = w - static_cast<float>(w1);
+        const int x1 = FastFloor(px);
+        const int y1 = FastFloor(py);
+        const int z1 = FastFloor(pz);
+        const int w1 = FastFloor(pw);
+        const float xs = px - static_cast<float>(x1);
+        const float ys = py - static_cast<float>(y1);
+        const float zs = pz - static_cast<float>(z1);
+        const float ws = pw - static_cast<float>(w1);
         const uint32_t xp1 = Primed(x1, PrimeX), xp0 = xp1 - PrimeX, xp2 = xp1 + PrimeX, xp3 = xp1 + PrimeX * 2;
         const uint32_t yp1 = Primed(y1, PrimeY), yp0 = yp1 - PrimeY, yp2 = yp1 + PrimeY, yp3 = yp1 + PrimeY * 2;
         const uint32_t zp1 = Primed(z1, PrimeZ), zp0 = zp1 - PrimeZ, zp2 = zp1 + PrimeZ, zp3 = zp1 + PrimeZ * 2;
@@ -1329,12 +1313,12 @@ private:
 
     // ---- Value: lattice values eased with the Hermite curve, lerped along x, y, z, w ----
 
-    static float SingleValue(uint32_t seed, float x, float y)
+    float SingleValue(uint32_t seed, float px, float py) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const float xs = InterpHermite(x - static_cast<float>(x0));
-        const float ys = InterpHermite(y - static_cast<float>(y0));
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const float xs = InterpHermite(px - static_cast<float>(x0));
+        const float ys = InterpHermite(py - static_cast<float>(y0));
         const uint32_t xp0 = Primed(x0, PrimeX), xp1 = xp0 + PrimeX;
         const uint32_t yp0 = Primed(y0, PrimeY), yp1 = yp0 + PrimeY;
 
@@ -1343,14 +1327,14 @@ private:
         return Lerp(xf0, xf1, ys);
     }
 
-    static float SingleValue(uint32_t seed, float x, float y, float z)
+    float SingleValue(uint32_t seed, float px, float py, float pz) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const float xs = InterpHermite(x - static_cast<float>(x0));
-        const float ys = InterpHermite(y - static_cast<float>(y0));
-        const float zs = InterpHermite(z - static_cast<float>(z0));
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const float xs = InterpHermite(px - static_cast<float>(x0));
+        const float ys = InterpHermite(py - static_cast<float>(y0));
+        const float zs = InterpHermite(pz - static_cast<float>(z0));
         const uint32_t xp0 = Primed(x0, PrimeX), xp1 = xp0 + PrimeX;
         const uint32_t yp0 = Primed(y0, PrimeY), yp1 = yp0 + PrimeY;
         const uint32_t zp0 = Primed(z0, PrimeZ), zp1 = zp0 + PrimeZ;
@@ -1364,16 +1348,16 @@ private:
         return Lerp(yf0, yf1, zs);
     }
 
-    static float SingleValue(uint32_t seed, float x, float y, float z, float w)
+    float SingleValue(uint32_t seed, float px, float py, float pz, float pw) const
     {
-        const int x0 = FastFloor(x);
-        const int y0 = FastFloor(y);
-        const int z0 = FastFloor(z);
-        const int w0 = FastFloor(w);
-        const float xs = InterpHermite(x - static_cast<float>(x0));
-        const float ys = InterpHermite(y - static_cast<float>(y0));
-        const float zs = InterpHermite(z - static_cast<float>(z0));
-        const float ws = InterpHermite(w - static_cast<float>(w0));
+        const int x0 = FastFloor(px);
+        const int y0 = FastFloor(py);
+        const int z0 = FastFloor(pz);
+        const int w0 = FastFloor(pw);
+        const float xs = InterpHermite(px - static_cast<float>(x0));
+        const float ys = InterpHermite(py - static_cast<float>(y0));
+        const float zs = InterpHermite(pz - static_cast<float>(z0));
+        const float ws = InterpHermite(pw - static_cast<float>(w0));
         const uint32_t xp0 = Primed(x0, PrimeX), xp1 = xp0 + PrimeX;
         const uint32_t yp0 = Primed(y0, PrimeY), yp1 = yp0 + PrimeY;
         const uint32_t zp0 = Primed(z0, PrimeZ), zp1 = zp0 + PrimeZ;
