@@ -2,6 +2,7 @@
 // size the game relies on; the tile sheets keep the promises the animated-tile painters and
 // the saved world map depend on; the status-bar shader fills its tubes where the bar image
 // draws them; and the generator writes the same bytes on every run.
+#include "game/scenes/world/tiles.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@ namespace {
 constexpr int TILEPIXELS = 16;
 constexpr int SHEETPIXELS = 256;
 const Color VERGE = {0, 255, 0, 255};
-const std::vector<int> ROADS = {28, 29, 30, 31, 44, 45};
 const std::vector<std::string> SHEETS = {"tilesheet", "tilesheetl1", "tilesheetl2", "tilesheetl3", "tilesheetl4"};
 
 // The files the generator writes.
@@ -64,7 +64,7 @@ void eachpixelofcell(const Image& sheet, int id, Visit visit)
 {
     for (int y = 0; y < TILEPIXELS; y++)
         for (int x = 0; x < TILEPIXELS; x++)
-            visit(pixel(sheet, (id % 16) * TILEPIXELS + x, (id / 16) * TILEPIXELS + y));
+            visit(pixel(sheet, sheetcolumn(id) * TILEPIXELS + x, sheetrow(id) * TILEPIXELS + y));
 }
 
 Color meanofcell(const Image& sheet, int id)
@@ -112,7 +112,7 @@ TEST(Resources, TileSheetsAreOpaqueRgbaWithEveryCellDrawn)
         SCOPED_TRACE(name);
         Image sheet = loadsheet(name);
         ASSERT_NE(sheet.data, nullptr);
-        for (int id = 0; id < 256; id++) {
+        for (int id = 0; id < TILEKINDS; id++) {
             SCOPED_TRACE(id);
             std::set<uint32_t> colours;
             int translucent = 0;
@@ -137,8 +137,8 @@ TEST(Resources, OnlyRoadVergesArePureGreen)
         SCOPED_TRACE(name);
         Image sheet = loadsheet(name);
         ASSERT_NE(sheet.data, nullptr);
-        for (int id = 0; id < 256; id++) {
-            bool road = std::find(ROADS.begin(), ROADS.end(), id) != ROADS.end();
+        for (int id = 0; id < TILEKINDS; id++) {
+            bool road = std::find(ROADTILES, ROADTILES + ROADCOUNT, id) != ROADTILES + ROADCOUNT;
             int verge = 0;
             eachpixelofcell(sheet, id, [&](Color c) { verge += same(c, VERGE); });
             if (road) {
@@ -158,7 +158,7 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
     Image sheet = loadsheet("tilesheetl4");
     ASSERT_NE(sheet.data, nullptr);
     std::set<uint32_t> seen;
-    for (int id = 0; id < 256; id++) {
+    for (int id = 0; id < TILEKINDS; id++) {
         Color c = pixel(sheet, id, 0);
         EXPECT_TRUE(seen.insert((uint32_t)c.r << 16 | c.g << 8 | c.b).second) << "tile " << id << " repeats " << describe(c);
     }

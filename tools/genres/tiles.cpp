@@ -625,13 +625,13 @@ std::vector<design> catalogue()
 
 }  // namespace
 
-bool isroad(int id) { return (id >= 28 && id <= 31) || id == 44 || id == 45; }
+bool isroad(int id) { return std::find(ROADTILES, ROADTILES + ROADCOUNT, id) != ROADTILES + ROADCOUNT; }
 
 static const std::vector<design>& designs()
 {
     static const std::vector<design> all = [] {
         std::vector<design> list = catalogue();
-        std::vector<design> byid(TILECOUNT);
+        std::vector<design> byid(TILEKINDS);
         for (design& entry : list) {
             if (byid[entry.id].paint) fail("two designs for tile " + std::to_string(entry.id));
             byid[entry.id] = entry;

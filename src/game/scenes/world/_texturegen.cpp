@@ -4,6 +4,7 @@
 #include "../../../term.h"
 #include "../../io.h"
 #include "_render.h"
+#include "tiles.h"
 #include "world.h"
 
 #include <cmath>
@@ -23,9 +24,11 @@ gradient water = {{0.1f, {100, 150, 200, 255}}, {0.38f, {162, 205, 255, 255}},
 gradient lava = {{0.1f, {130, 26, 0, 255}}, {0.38f, {223, 66, 0, 255}},
                  {0.58f, {255, 180, 180, 255}}, {0.98f, {223, 66, 0, 255}}};
 
-int tileX = 1, tileY = 0;
-int roadsx[6] = {12, 13, 14, 15, 12, 13};
-int roadsz[6] = {1, 1, 1, 1, 2, 2};
+int tileX = sheetcolumn(TILE_GRASS), tileY = sheetrow(TILE_GRASS);
+int roadsx[ROADCOUNT] = {sheetcolumn(ROADTILES[0]), sheetcolumn(ROADTILES[1]), sheetcolumn(ROADTILES[2]),
+                         sheetcolumn(ROADTILES[3]), sheetcolumn(ROADTILES[4]), sheetcolumn(ROADTILES[5])};
+int roadsz[ROADCOUNT] = {sheetrow(ROADTILES[0]), sheetrow(ROADTILES[1]), sheetrow(ROADTILES[2]),
+                         sheetrow(ROADTILES[3]), sheetrow(ROADTILES[4]), sheetrow(ROADTILES[5])};
 float previdx;
 bool genpixel;
 char buf[32];
@@ -45,7 +48,6 @@ short rows[8][2] = {{0, 11}, {10, 21}, {20, 31}, {30, 41}, {40, 51}, {50, 61}, {
 char row = 0;
 bool first = true;
 
-static const int SHEET_TILES = 16;  // tiles per row and rows of tiles in a sheet
 static const int SKY_ROWS = 81;     // the bands reach row 80
 static const Color BLACK_EDGE = {0, 0, 0, 255};
 
@@ -105,7 +107,7 @@ static bool paintablesheet()
         reportonce(unreadable, sheetfile, "the tile sheet cannot be converted to 8-bit RGBA");
         return false;
     }
-    if (sheet.height < (sheet.width >> 4) * SHEET_TILES) {
+    if (sheet.height < (sheet.width / SHEETCOLUMNS) * SHEETCOLUMNS) {
         reportonce(short_, sheetfile, "the tile sheet has fewer than 16 rows of tiles");
         return false;
     }
@@ -203,7 +205,7 @@ static void grasspass(int size)
             if (genpixel) previdx = Lerp(previdx, texturenoise.GetNoise(static_cast<float>(x), y, z + dragz), 0.5f);
             Color c = grasscolor(previdx);
             writecolor(sheetpixel(tileX, tileY, size, x, z), c);
-            for (int road = 0; road < 6; road++) {
+            for (int road = 0; road < ROADCOUNT; road++) {
                 unsigned char* pixel = sheetpixel(roadsx[road], roadsz[road], size, x, z);
                 if (!isverge(pixel)) continue;
                 writecolor(pixel, c);
@@ -229,13 +231,13 @@ static void liquidpass(int size, const gradient& stops, int tilex, int tilez)
 static void waterpass(int size)
 {
     waternoise(texturenoise);
-    liquidpass(size, water, 15, 15);
+    liquidpass(size, water, sheetcolumn(TILE_WATER), sheetrow(TILE_WATER));
 }
 
 static void lavapass(int size)
 {
     lavanoise(texturenoise);
-    liquidpass(size, lava, 14, 15);
+    liquidpass(size, lava, sheetcolumn(TILE_LAVA), sheetrow(TILE_LAVA));
 }
 
 //----------------------------------------------------------------------------------------
@@ -346,7 +348,7 @@ static void upload(Texture2D& texture, const Image& image)
 bool painttextures()
 {
     bool paintable = paintablesheet();
-    int size = paintable ? sheet.width >> 4 : 0;
+    int size = paintable ? sheet.width / SHEETCOLUMNS : 0;
     grasspass(size);
     waterpass(size);
     lavapass(size);

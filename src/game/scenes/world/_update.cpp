@@ -6,6 +6,7 @@
 #include "_render.h"
 #include "_texturegen.h"
 #include "biome.h"
+#include "tiles.h"
 #include "world.h"
 
 #include <algorithm>
@@ -212,10 +213,7 @@ void map::updatechunks()
 // Movement
 //----------------------------------------------------------------------------------------
 
-static const int GRIDSIDE = 1024;
-static const int CENTRETILE = 512;       // the tile with a corner at the origin
-static const float TILESIZE = 4;         // world units per tile
-static const float EDGE = 2047;          // the camera stays a unit inside the grid
+static const float EDGE = CENTRETILE * TILEUNITS - 1;  // the camera stays a unit inside the grid
 static const double EYEHEIGHT = 1.6;     // camera above the feet
 static const float STANDING = 1.01f;     // feet on ground or a bridge
 static const float WADING = -0.8f;       // feet in liquid
@@ -226,22 +224,21 @@ static const float FLOATUP = 0.05f;      // rising against a shore
 static const float TURN = 1.9f;          // degrees per update
 static const float SKYTILTMIN = 101, SKYTILTMAX = 179;
 static const float THIRDPERSONBACK = 6, THIRDPERSONUP = 1;
-static const uint8_t FIRSTBRIDGE = 246, LASTBRIDGE = 250, FIRSTLIQUID = 251;
 
 static int prevy;                        // the feet's height before this update, whole units
 static Vector3 forward = {1, 0, 0};     // the camera's view direction, unit length
 
 // Tile column and row of a position: columns grow with x, rows toward -z.
-static int tilecolumn(float x) { return CENTRETILE + static_cast<int>(x / TILESIZE) - (x < 0); }
-static int tilerow(float z) { return CENTRETILE - static_cast<int>(z / TILESIZE) - (z > 0); }
+static int tilecolumn(float x) { return CENTRETILE + static_cast<int>(x / TILEUNITS) - (x < 0); }
+static int tilerow(float z) { return CENTRETILE - static_cast<int>(z / TILEUNITS) - (z > 0); }
 
 // The tile at a column and row; the border tiles stand in for everything beyond them, so
 // nothing outside the grid is ever read.
 static uint8_t tileat(const uint8_t* tiles, int column, int row)
 {
-    column = std::clamp(column, 0, GRIDSIDE - 1);
-    row = std::clamp(row, 0, GRIDSIDE - 1);
-    return tiles[static_cast<size_t>(row) * GRIDSIDE + column];
+    column = std::clamp(column, 0, WORLDSIDE - 1);
+    row = std::clamp(row, 0, WORLDSIDE - 1);
+    return tiles[static_cast<size_t>(row) * WORLDSIDE + column];
 }
 
 static float sign(float v) { return static_cast<float>((v > 0) - (v < 0)); }

@@ -8,6 +8,7 @@
 #include "_render.h"
 #include "_texturegen.h"
 #include "_update.h"
+#include "tiles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,7 +59,6 @@ static menupage pausepage({&returnbutton, &savebutton, &loadbutton, &optionsbutt
 
 std::vector<menupage*> menu = {&pausepage, &options, &graphics, &sound, &controls};
 
-static const int16_t WORLDSIZE = 1024;
 static const unsigned char UNBUILT = 255;  // what the grid image holds until the grid is built
 static const float NEARPLANE = 0.2f, FARPLANE = 1000.0f;
 static const double THIRDPERSONZOOM = 0.6666666666666666;  // third person sees 2/3 of the field of view
@@ -69,7 +69,6 @@ static const char TILESHEET[] = "res/images/tilesheet.png";
 static const char PALETTESHEET[] = "res/images/tilesheetl4.png";  // its first 256 pixels colour tilemap.bmp
 static const char TILEMAPPICTURE[] = "tilemap.bmp";
 static const char GROUNDMODEL[] = "res/models/world.obj";
-static const int PALETTESIZE = 256;
 
 // An image of size x size bytes of UNBUILT, described as RGBA a quarter as wide: four tiles
 // to a pixel, the layout the painted map may come in too.
@@ -87,7 +86,7 @@ static Image blankgrid(int size)
 
 map::map()
 {
-    size = WORLDSIZE;
+    size = WORLDSIDE;
     tiles = new uint8_t[static_cast<size_t>(size) * size];
     tilemaptx = blankgrid(size);
     mustupdate = true;
@@ -182,7 +181,7 @@ void map::init()
 // pixel, and one warning line.
 static std::vector<Color> tilepalette(Image& image)
 {
-    std::vector<Color> palette(PALETTESIZE, BLACK);
+    std::vector<Color> palette(TILEKINDS, BLACK);
     std::string problem;
     if (image.data && image.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
         ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -193,12 +192,12 @@ static std::vector<Color> tilepalette(Image& image)
         return palette;
     }
     int pixels = image.width * image.height;
-    if (pixels < PALETTESIZE) {
+    if (pixels < TILEKINDS) {
         if (!problem.empty()) problem += ", and ";
         problem += TextFormat("has %d pixels: tiles from id %d on are black in %s", pixels, pixels, TILEMAPPICTURE);
     }
     if (!problem.empty()) warning("%s %s", PALETTESHEET, problem.c_str());
-    memcpy(palette.data(), image.data, sizeof(Color) * std::min(pixels, PALETTESIZE));
+    memcpy(palette.data(), image.data, sizeof(Color) * std::min(pixels, TILEKINDS));
     return palette;
 }
 
