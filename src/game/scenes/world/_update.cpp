@@ -335,8 +335,6 @@ void map::followthird()
 // Controls, tile sheets and the clock
 //----------------------------------------------------------------------------------------
 
-static const char TILESHADER_VS[] = "res/shaders/tile.vs";
-static const char TILESHADER_FS[] = "res/shaders/tile.fs";
 static const int TICKINTERVAL = 60;  // updates between texture ticks, less one
 static const int DAYPARTS = 6;
 
@@ -344,9 +342,7 @@ static const int DAYPARTS = 6;
 static void reload(map& world)
 {
     world.mustupdate = true;
-    UnloadShader(tilemat.shader);
-    tilemat.shader = LoadShader(TILESHADER_VS, TILESHADER_FS);
-    locatetileuniforms();
+    loadtileshader();
 }
 
 static void toggleoverlays()
@@ -378,11 +374,7 @@ static const sheetlevel SHEETLEVELS[] = {
 
 static void usesheet(const char* file)
 {
-    UnloadTexture(tilesheet);
-    UnloadImage(sheet);
-    tilesheet = LoadTexture(file);
-    sheet = LoadImageFromTexture(tilesheet);
-    sheetfile = file;
+    loadsheet(file);
     updatetextures();
 }
 

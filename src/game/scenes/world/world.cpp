@@ -68,6 +68,8 @@ static const Vector3 STARTTARGET = {8, 0, 8};
 static const char TILESHEET[] = "res/images/tilesheet.png";
 static const char PALETTESHEET[] = "res/images/tilesheetl4.png";  // its first 256 pixels colour tilemap.bmp
 static const char TILEMAPPICTURE[] = "tilemap.bmp";
+static const char TILESHADER_VS[] = "res/shaders/tile.vs";
+static const char TILESHADER_FS[] = "res/shaders/tile.fs";
 static const char GROUNDMODEL[] = "res/models/world.obj";
 
 // An image of size x size bytes of UNBUILT, described as RGBA a quarter as wide: four tiles
@@ -103,7 +105,8 @@ map::~map()
     delete[] tiles;
 }
 
-void locatetileuniforms()
+// Looked up again whenever the shader is replaced.
+static void locatetileuniforms()
 {
     Shader shader = tilemat.shader;
     tilemaploc = GetShaderLocation(shader, "tilemap");
@@ -114,6 +117,22 @@ void locatetileuniforms()
     camloc = GetShaderLocation(shader, "campos");
     colsloc = GetShaderLocation(shader, "cols");
     fliploc = GetShaderLocation(shader, "flip");
+}
+
+void loadtileshader()
+{
+    UnloadShader(tilemat.shader);
+    tilemat.shader = LoadShader(TILESHADER_VS, TILESHADER_FS);
+    locatetileuniforms();
+}
+
+void loadsheet(const char* file)
+{
+    UnloadTexture(tilesheet);
+    UnloadImage(sheet);
+    tilesheet = LoadTexture(file);
+    sheet = LoadImageFromTexture(tilesheet);
+    sheetfile = file;
 }
 
 static void locatetoolbaruniforms()
@@ -163,8 +182,7 @@ void map::init()
     rlSetClipPlanes(NEARPLANE, FARPLANE);
     tilesheet = LoadTexture(TILESHEET);
     sheetfile = TILESHEET;
-    tilemat.shader = LoadShader("res/shaders/tile.vs", "res/shaders/tile.fs");
-    locatetileuniforms();
+    loadtileshader();
     locatetoolbaruniforms();
     worldmodel = loadgroundmodel();
     echo("meshcount %i", worldmodel.meshCount);
@@ -213,7 +231,7 @@ static void releasegpu()
     UnloadMaterial(tilemat);
     UnloadShader(toolbarshader);
     UnloadFont(debugfont);
-    UnloadFont(menufont);
+    UnloadFont(menufont);  // loaded by the game's start-up; this is the last release before the window closes
     UnloadTexture(singletex);
 }
 
@@ -222,10 +240,7 @@ void map::close()
 {
     size_t count = static_cast<size_t>(size) * size;
     std::vector<unsigned char> picture(count * 3);
-    UnloadTexture(tilesheet);
-    UnloadImage(sheet);
-    tilesheet = LoadTexture(PALETTESHEET);
-    sheet = LoadImageFromTexture(tilesheet);
+    loadsheet(PALETTESHEET);
     std::vector<Color> palette = tilepalette(sheet);
     const uint8_t* grid = static_cast<const uint8_t*>(tilemaptx.data);
     for (size_t k = 0; k < count; k++) {
