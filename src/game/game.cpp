@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <rlgl.h>
 
-int16_t renderw = 360, renderh = 240;
+int16_t renderw = DESIGNWIDTH, renderh = DESIGNHEIGHT;
 int scale;
 float winwidth, winheight;
 float prevresx, prevresy;
@@ -25,6 +25,30 @@ bool quit;
 
 static const int START_WIDTH = 380;
 static const int START_HEIGHT = 240;
+
+designpoint windowtodesign(int x, int y)
+{
+    Vector2 scale;  // window pixels per unit
+    if (cfg.internalres) {
+        scale = {GetScreenWidth() / static_cast<float>(renderw), GetScreenHeight() / static_cast<float>(renderh)};
+    } else {
+        scale = designtotarget();
+    }
+    return {static_cast<int>(x / scale.x), static_cast<int>(y / scale.y)};
+}
+
+Vector2 designtotarget()
+{
+    if (cfg.internalres) return {relresx, relresy};
+    return {GetScreenWidth() / static_cast<float>(DESIGNWIDTH), GetScreenHeight() / static_cast<float>(DESIGNHEIGHT)};
+}
+
+Rectangle viewarea()
+{
+    if (!cfg.internalres) return {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
+    Vector2 scale = designtotarget();
+    return {0, 0, renderw * scale.x, renderh * scale.y};
+}
 
 // raylib only logs a failed window; everything that touches the graphics context after
 // that would crash, so the game stops here with one line that says why.

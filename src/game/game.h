@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <raylib.h>
 
+// The design space menus and the status bar are laid out in, and the internal render size.
+const int DESIGNWIDTH = 360, DESIGNHEIGHT = 240;
+
 extern int16_t renderw, renderh;       // internal render size
 extern int scale;                      // the configuration's scale flag as 0 or 1
 extern float winwidth, winheight;      // window size, read every frame
@@ -18,6 +21,20 @@ extern Shader shd;                     // the screen shader
 extern Color clra;                     // background colour the target is cleared to
 extern int16_t col;                    // phase of the background colour cycle
 extern bool quit;                      // the player asked to end the game
+
+// A point in design units, as the menus hit-test it.
+struct designpoint {
+    int x, y;
+};
+// A window position in design units, truncated toward zero. In internal-resolution mode the
+// window stands for the render size rather than the design space.
+designpoint windowtodesign(int x, int y);
+// Target pixels per design unit: the window's shape at start in internal-resolution mode,
+// the window's present size over the design space otherwise.
+Vector2 designtotarget();
+// The part of the target the view covers: the render size scaled to the target in
+// internal-resolution mode, the whole window otherwise.
+Rectangle viewarea();
 
 void init();
 void render();  // one frame: the three steps below, unless the player quits

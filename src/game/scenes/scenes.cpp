@@ -75,22 +75,13 @@ static bool inside(const menuitem& item, int mx, int my)
 void menuinput(std::vector<menupage*>& pages, int16_t& index)
 {
     int16_t pagebefore = index;
-    float scalex, scaley;
-    if (cfg.internalres) {
-        scalex = GetScreenWidth() / static_cast<float>(renderw);
-        scaley = GetScreenHeight() / static_cast<float>(renderh);
-    } else {
-        scalex = GetScreenWidth() / 360.0f;
-        scaley = GetScreenHeight() / 240.0f;
-    }
-    int mx = static_cast<int>(GetMouseX() / scalex);
-    int my = static_cast<int>(GetMouseY() / scaley);
+    designpoint mouse = windowtodesign(GetMouseX(), GetMouseY());
 
     if (index < 0 || static_cast<size_t>(index) >= pages.size()) return;
     for (menuitem* item : pages[index]->items) {
         menubutton* button = dynamic_cast<menubutton*>(item);
         if (!button) continue;
-        if (inside(*button, mx, my)) {
+        if (inside(*button, mouse.x, mouse.y)) {
             if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) button->process();
             button->down = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
             button->hover = !button->down;
@@ -163,22 +154,19 @@ static void drawpage(const menulook& look, const menupage& page)
     }
 }
 
-// Window-resolution mode draws in design units scaled to the window.
-static void menuscale(float& sx, float& sy)
+// A look with nothing set but its scale.
+static menulook scaledlook()
 {
-    if (cfg.internalres) {
-        sx = relresx;
-        sy = relresy;
-    } else {
-        sx = GetScreenWidth() / 360.0f;
-        sy = GetScreenHeight() / 240.0f;
-    }
+    menulook look = {};
+    Vector2 scale = designtotarget();
+    look.sx = scale.x;
+    look.sy = scale.y;
+    return look;
 }
 
 void rendermenum()
 {
-    menulook look = {};
-    menuscale(look.sx, look.sy);
+    menulook look = scaledlook();
     Rectangle source = {0, 0, static_cast<float>(skybg.width), static_cast<float>(skybg.height)};
     Rectangle area = {0, 0, look.sx * renderw, look.sy * renderh};
     DrawTexturePro(skytx, source, area, {0, 0}, 0, WHITE);
@@ -201,13 +189,10 @@ void rendermenum()
 void rendermenu()
 {
     if (page == -1) return;
-    menulook look = {};
-    menuscale(look.sx, look.sy);
+    menulook look = scaledlook();
     static const Color LAYER = {0, 60, 180, 100};
-    if (cfg.internalres)
-        DrawRectangle(0, 0, static_cast<int>(renderw * relresx), static_cast<int>(renderh * relresy), LAYER);
-    else
-        DrawRectangle(0, 0, GetScreenWidth(), GetScreenHeight(), LAYER);
+    Rectangle area = viewarea();
+    DrawRectangle(0, 0, static_cast<int>(area.width), static_cast<int>(area.height), LAYER);
     look.button[IDLE] = {50, 50, 0, 100};
     look.button[HOVERED] = {100, 100, 0, 100};
     look.button[PRESSED] = PRESSED_BUTTON;

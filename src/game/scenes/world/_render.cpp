@@ -32,9 +32,7 @@ static const float MARKERSIZE = 1;
 static const Rectangle SPRITETEXELS = {0, 0, 1, 2};  // the part of the player's picture shown in the world
 static const float SPRITELIFT = 1;                   // the sprite's centre above the feet
 static const Vector2 SPRITESIZE = {1, 2};
-// The status bar's place in the fixed view, and its height in internal pixels.
-static const float VIEWWIDTH = 360, VIEWHEIGHT = 240;
-static const int BARROWS = 50;
+static const int BARROWS = 50;  // the status bar's height in internal pixels
 static const float TEXTSIZE = 17, TEXTSPACING = 2;  // the debug text, before scaling to the window
 
 // DrawMesh binds only a material's own maps, each on the texture unit of its slot, and points
@@ -55,12 +53,6 @@ Rectangle skysource(float width, float height)
     if (offsety < 0) offsety += height;
     int parts = renderw / SKYSLICEWIDTH;
     return {offsetx, offsety, width / static_cast<float>(parts), height * 0.5f};
-}
-
-static Rectangle viewarea()
-{
-    if (cfg.internalres) return {0, 0, renderw * relresx, renderh * relresy};
-    return {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
 }
 
 // The sky keeps the default repeat wrapping: a slice reaching past an edge goes on from the
@@ -102,7 +94,7 @@ static void drawground()
 
 Rectangle bardestination(float barheight, int screenwidth, int screenheight)
 {
-    if (cfg.internalres) return {0, VIEWHEIGHT - barheight, VIEWWIDTH, barheight};
+    if (cfg.internalres) return {0, DESIGNHEIGHT - barheight, DESIGNWIDTH, barheight};
     int k = screenheight / renderh;
     return {0, static_cast<float>(screenheight - BARROWS * k), static_cast<float>(screenwidth),
             static_cast<float>(BARROWS * k)};
