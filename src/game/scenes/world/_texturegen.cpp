@@ -76,39 +76,44 @@ Color stopcolor(float n, const gradient& stops)
 // Images the passes can paint
 //----------------------------------------------------------------------------------------
 
-// Reports a problem with a picture once per run, not at every tick.
-static void reportonce(bool& reported, const char* file, const char* problem)
+// Whether a message is new this run: each one is said once, not at every tick.
+static bool firsttime(const std::string& message)
 {
-    if (reported) return;
-    reported = true;
-    error("%s: %s; its animation is skipped", file, problem);
+    static std::set<std::string> said;
+    return said.insert(message).second;
+}
+
+// A problem with a picture, once for each file and problem.
+static void reportonce(const char* file, const char* problem)
+{
+    std::string line = TextFormat("%s: %s; its animation is skipped", file, problem);
+    if (firsttime(line)) error("%s", line.c_str());
 }
 
 // A picture in another pixel format is converted to the one its pass writes, with one
 // line the first time each file needs it.
 static void convert(Image& image, int format, const char* file, const char* formatname)
 {
-    static std::set<std::string> converted;
     ImageFormat(&image, format);
-    if (image.format == format && converted.insert(file).second)
-        warning("%s is not %s: converted for its animation", file, formatname);
+    if (image.format != format) return;
+    std::string line = TextFormat("%s is not %s: converted for its animation", file, formatname);
+    if (firsttime(line)) warning("%s", line.c_str());
 }
 
 // The passes write 4 bytes per pixel into 16 rows of square tiles.
 static bool paintablesheet()
 {
-    static bool unreadable = false, short_ = false;
     if (!sheet.data || sheet.width <= 0 || sheet.height <= 0) {
-        reportonce(unreadable, sheetfile, "the tile sheet could not be read");
+        reportonce(sheetfile, "the tile sheet could not be read");
         return false;
     }
     if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) convert(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "8-bit RGBA");
     if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
-        reportonce(unreadable, sheetfile, "the tile sheet cannot be converted to 8-bit RGBA");
+        reportonce(sheetfile, "the tile sheet cannot be converted to 8-bit RGBA");
         return false;
     }
     if (sheet.height < (sheet.width / SHEETCOLUMNS) * SHEETCOLUMNS) {
-        reportonce(short_, sheetfile, "the tile sheet has fewer than 16 rows of tiles");
+        reportonce(sheetfile, "the tile sheet has fewer than 16 rows of tiles");
         return false;
     }
     return true;
@@ -118,18 +123,17 @@ static bool paintablesheet()
 static bool paintablesky()
 {
     static const char* SKY_FILE = "res/images/sky.png";
-    static bool unreadable = false, short_ = false;
     if (!skybox.data || skybox.width <= 0 || skybox.height <= 0) {
-        reportonce(unreadable, SKY_FILE, "the sky could not be read");
+        reportonce(SKY_FILE, "the sky could not be read");
         return false;
     }
     if (skybox.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8) convert(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "8-bit RGB");
     if (skybox.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8) {
-        reportonce(unreadable, SKY_FILE, "the sky cannot be converted to 8-bit RGB");
+        reportonce(SKY_FILE, "the sky cannot be converted to 8-bit RGB");
         return false;
     }
     if (skybox.height < SKY_ROWS) {
-        reportonce(short_, SKY_FILE, "the sky has fewer than 81 rows");
+        reportonce(SKY_FILE, "the sky has fewer than 81 rows");
         return false;
     }
     return true;
