@@ -182,7 +182,9 @@ void map::updatechunks()
         generate = !painted.data && !built;
     }
 
-    // Time-stamp counter readings; the spans between them time the generation.
+    // Time-stamp counter readings: "cycles" spans them all, "terrain gen cycles" the
+    // generation. The "set cycles" readings are taken back to back and time nothing but
+    // the reading of the counter.
     uint64_t a = __rdtsc();
     uint64_t b = __rdtsc();
     if (generate && size >= CHUNK) generatechunks(tiles, size);
