@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureKind{"BMP, as the game writes it", "painted.bmp", PIXELFORMAT_UNCOMPRESSED_R8G8B8},
                     PictureKind{"PNG, RGB", "painted.png", PIXELFORMAT_UNCOMPRESSED_R8G8B8},
                     PictureKind{"PNG, RGBA", "painted.png", PIXELFORMAT_UNCOMPRESSED_R8G8B8A8}),
-    [](const testing::TestParamInfo<PictureKind>& info) { return "Kind" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<PictureKind>& testinfo) { return "Kind" + std::to_string(testinfo.index); });
 
 // ---- Refused --------------------------------------------------------------------------------
 
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, UnknownColours,
     testing::Values(UnknownCase{"one pixel", 1}, UnknownCase{"twenty pixels", 20},
                     UnknownCase{"twenty-five pixels", 25}),
-    [](const testing::TestParamInfo<UnknownCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<UnknownCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 // Inputs that cannot make a map: one line saying why, a failure status, nothing written.
 struct Refusal {
@@ -259,6 +259,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "sheet.png gives tile ids 3 and 200 the same colour #"},
         Refusal{"a destination folder that is not there", [] {}, "missing/coolworld.png",
                 "cannot write missing/coolworld.png.part: No such file or directory"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<Refusal>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 }  // namespace

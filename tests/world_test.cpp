@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaletteCase{"32 pixels", 8, 4, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, "has 32 pixels"},
                     PaletteCase{"RGB and 32 pixels", 8, 4, PIXELFORMAT_UNCOMPRESSED_R8G8B8, "has 32 pixels"},
                     PaletteCase{"missing", 0, 0, 0, "cannot be read"}),
-    [](const testing::TestParamInfo<PaletteCase>& info) { return "Sheet" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<PaletteCase>& testinfo) { return "Sheet" + std::to_string(testinfo.index); });
 
 // The real program, its window closed like a player would (no keys, so no keyboard focus
 // to share with other tests): it writes the picture of its world.

@@ -26,15 +26,15 @@ bool quit;
 static const int START_WIDTH = 380;
 static const int START_HEIGHT = 240;
 
-designpoint windowtodesign(int x, int y)
+designpoint windowtodesign(int windowx, int windowy)
 {
-    Vector2 scale;  // window pixels per unit
+    Vector2 perunit;  // window pixels per unit
     if (cfg.internalres) {
-        scale = {GetScreenWidth() / static_cast<float>(renderw), GetScreenHeight() / static_cast<float>(renderh)};
+        perunit = {GetScreenWidth() / static_cast<float>(renderw), GetScreenHeight() / static_cast<float>(renderh)};
     } else {
-        scale = designtotarget();
+        perunit = designtotarget();
     }
-    return {static_cast<int>(x / scale.x), static_cast<int>(y / scale.y)};
+    return {static_cast<int>(windowx / perunit.x), static_cast<int>(windowy / perunit.y)};
 }
 
 Vector2 designtotarget()
@@ -46,8 +46,8 @@ Vector2 designtotarget()
 Rectangle viewarea()
 {
     if (!cfg.internalres) return {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-    Vector2 scale = designtotarget();
-    return {0, 0, renderw * scale.x, renderh * scale.y};
+    Vector2 perunit = designtotarget();
+    return {0, 0, renderw * perunit.x, renderh * perunit.y};
 }
 
 // raylib only logs a failed window; everything that touches the graphics context after

@@ -28,7 +28,7 @@ struct designpoint {
 };
 // A window position in design units, truncated toward zero. In internal-resolution mode the
 // window stands for the render size rather than the design space.
-designpoint windowtodesign(int x, int y);
+designpoint windowtodesign(int windowx, int windowy);
 // Target pixels per design unit: the window's shape at start in internal-resolution mode,
 // the window's present size over the design space otherwise.
 Vector2 designtotarget();

@@ -68,9 +68,9 @@ uint8_t biomeindex(float heat, float humidity)
 uint8_t populationbyte(float population) { return static_cast<uint8_t>(static_cast<int>(population)); }
 
 // One row of a chunk: a biome call per tile.
-static void fillrow(uint8_t* row, int from, int to, int tz, biome fill, uint8_t population)
+static void fillrow(uint8_t* line, int from, int to, int tz, biome fill, uint8_t population)
 {
-    for (int tx = from; tx < to; tx++) row[tx] = fill(tx, tz, population);
+    for (int tx = from; tx < to; tx++) line[tx] = fill(tx, tz, population);
 }
 
 // Fills every whole chunk of the grid, in tiles and in the grid image. Each band of chunks
@@ -89,8 +89,8 @@ static void generatechunks(uint8_t* tiles, int size)
                 fillrow(tiles + static_cast<size_t>(tz) * size, cx * CHUNK, (cx + 1) * CHUNK, tz, fill, population);
         }
         for (int tz = cz * CHUNK; tz < (cz + 1) * CHUNK; tz++) {
-            size_t row = static_cast<size_t>(tz) * size;
-            memcpy(image + row, tiles + row, static_cast<size_t>(chunks) * CHUNK);
+            size_t start = static_cast<size_t>(tz) * size;
+            memcpy(image + start, tiles + start, static_cast<size_t>(chunks) * CHUNK);
         }
     }
 }
@@ -236,11 +236,11 @@ static int tilerow(float z) { return CENTRETILE - static_cast<int>(z / TILEUNITS
 
 // The tile at a column and row; the border tiles stand in for everything beyond them, so
 // nothing outside the grid is ever read.
-static uint8_t tileat(const uint8_t* tiles, int column, int row)
+static uint8_t tileat(const uint8_t* tiles, int column, int line)
 {
     column = std::clamp(column, 0, WORLDSIDE - 1);
-    row = std::clamp(row, 0, WORLDSIDE - 1);
-    return tiles[static_cast<size_t>(row) * WORLDSIDE + column];
+    line = std::clamp(line, 0, WORLDSIDE - 1);
+    return tiles[static_cast<size_t>(line) * WORLDSIDE + column];
 }
 
 static float sign(float v) { return static_cast<float>((v > 0) - (v < 0)); }
@@ -382,9 +382,9 @@ static void usesheet(const char* file)
 
 static void sheetbyaltitude(float feet)
 {
-    for (const sheetlevel& level : SHEETLEVELS) {
-        if (feet >= level.height && prevy <= level.height - 1) return usesheet(level.above);
-        if (feet < level.height && prevy >= level.height) return usesheet(level.below);
+    for (const sheetlevel& sheetheight : SHEETLEVELS) {
+        if (feet >= sheetheight.height && prevy <= sheetheight.height - 1) return usesheet(sheetheight.above);
+        if (feet < sheetheight.height && prevy >= sheetheight.height) return usesheet(sheetheight.below);
     }
 }
 

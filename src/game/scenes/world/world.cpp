@@ -151,11 +151,11 @@ static void locatetoolbaruniforms()
 // it has. One that raylib could not read at all has none, and raylib has said why.
 static Model loadgroundmodel()
 {
-    Model model = loadcheckedmodel(GROUNDMODEL);
-    if (model.meshCount > 0 && model.meshCount < GROUNDMESHES)
-        warning("%s has %d of the ground's %d meshes: only %s drawn", GROUNDMODEL, model.meshCount, GROUNDMESHES,
-                model.meshCount == 1 ? "that one is" : "those are");
-    return model;
+    Model ground = loadcheckedmodel(GROUNDMODEL);
+    if (ground.meshCount > 0 && ground.meshCount < GROUNDMESHES)
+        warning("%s has %d of the ground's %d meshes: only %s drawn", GROUNDMODEL, ground.meshCount, GROUNDMESHES,
+                ground.meshCount == 1 ? "that one is" : "those are");
+    return ground;
 }
 
 static Camera3D perspective(Vector3 position, float fovy)
