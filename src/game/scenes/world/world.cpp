@@ -105,18 +105,28 @@ map::~map()
     delete[] tiles;
 }
 
+// A uniform's name in its shader, and the global that keeps its location.
+struct uniformlocation {
+    int* location;
+    const char* name;
+};
+
+static void locateuniforms(Shader shader, std::initializer_list<uniformlocation> uniforms)
+{
+    for (const uniformlocation& uniform : uniforms) *uniform.location = GetShaderLocation(shader, uniform.name);
+}
+
 // Looked up again whenever the shader is replaced.
 static void locatetileuniforms()
 {
-    Shader shader = tilemat.shader;
-    tilemaploc = GetShaderLocation(shader, "tilemap");
-    sheetloc = GetShaderLocation(shader, "tilesheet");
-    modelloc = GetShaderLocation(shader, "modelmat");
-    sizeloc = GetShaderLocation(shader, "size");
-    fragcolorloc = GetShaderLocation(shader, "fragColor");
-    camloc = GetShaderLocation(shader, "campos");
-    colsloc = GetShaderLocation(shader, "cols");
-    fliploc = GetShaderLocation(shader, "flip");
+    locateuniforms(tilemat.shader, {{&tilemaploc, "tilemap"},
+                                    {&sheetloc, "tilesheet"},
+                                    {&modelloc, "modelmat"},
+                                    {&sizeloc, "size"},
+                                    {&fragcolorloc, "fragColor"},
+                                    {&camloc, "campos"},
+                                    {&colsloc, "cols"},
+                                    {&fliploc, "flip"}});
 }
 
 void loadtileshader()
@@ -137,14 +147,14 @@ void loadsheet(const char* file)
 
 static void locatetoolbaruniforms()
 {
-    timeloc = GetShaderLocation(toolbarshader, "time");
-    healthloc = GetShaderLocation(toolbarshader, "health");
-    staminaloc = GetShaderLocation(toolbarshader, "stamina");
-    manaloc = GetShaderLocation(toolbarshader, "mana");
-    energyloc = GetShaderLocation(toolbarshader, "energy");
-    fatigueloc = GetShaderLocation(toolbarshader, "fatigue");
-    radioloc = GetShaderLocation(toolbarshader, "radioactivity");
-    xploc = GetShaderLocation(toolbarshader, "xp");
+    locateuniforms(toolbarshader, {{&timeloc, "time"},
+                                   {&healthloc, "health"},
+                                   {&staminaloc, "stamina"},
+                                   {&manaloc, "mana"},
+                                   {&energyloc, "energy"},
+                                   {&fatigueloc, "fatigue"},
+                                   {&radioloc, "radioactivity"},
+                                   {&xploc, "xp"}});
 }
 
 // The ground is drawn from the model's first three meshes; a model with fewer draws those
