@@ -100,18 +100,26 @@ static void convert(Image& image, int format, const char* file, const char* form
     if (firsttime(line)) warning("%s", line.c_str());
 }
 
+// A picture that was read, in the pixel format its pass writes or converted to it; `what`
+// names it in the messages.
+static bool readable(Image& image, int format, const char* file, const char* what, const char* formatname)
+{
+    if (!image.data || image.width <= 0 || image.height <= 0) {
+        reportonce(file, (std::string(what) + " could not be read").c_str());
+        return false;
+    }
+    if (image.format != format) convert(image, format, file, formatname);
+    if (image.format != format) {
+        reportonce(file, (std::string(what) + " cannot be converted to " + formatname).c_str());
+        return false;
+    }
+    return true;
+}
+
 // The passes write 4 bytes per pixel into 16 rows of square tiles.
 static bool paintablesheet()
 {
-    if (!sheet.data || sheet.width <= 0 || sheet.height <= 0) {
-        reportonce(sheetfile, "the tile sheet could not be read");
-        return false;
-    }
-    if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) convert(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "8-bit RGBA");
-    if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
-        reportonce(sheetfile, "the tile sheet cannot be converted to 8-bit RGBA");
-        return false;
-    }
+    if (!readable(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "the tile sheet", "8-bit RGBA")) return false;
     if (sheet.height < (sheet.width / SHEETCOLUMNS) * SHEETCOLUMNS) {
         reportonce(sheetfile, "the tile sheet has fewer than 16 rows of tiles");
         return false;
@@ -123,15 +131,7 @@ static bool paintablesheet()
 static bool paintablesky()
 {
     static const char* SKY_FILE = "res/images/sky.png";
-    if (!skybox.data || skybox.width <= 0 || skybox.height <= 0) {
-        reportonce(SKY_FILE, "the sky could not be read");
-        return false;
-    }
-    if (skybox.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8) convert(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "8-bit RGB");
-    if (skybox.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8) {
-        reportonce(SKY_FILE, "the sky cannot be converted to 8-bit RGB");
-        return false;
-    }
+    if (!readable(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "the sky", "8-bit RGB")) return false;
     if (skybox.height < SKY_ROWS) {
         reportonce(SKY_FILE, "the sky has fewer than 81 rows");
         return false;
