@@ -43,8 +43,8 @@ tile distant(const tile& near, int block, float haze)
                     count++;
                 }
             if (count == 0) continue;
-            Color mean = {(unsigned char)(sum[0] / count), (unsigned char)(sum[1] / count),
-                          (unsigned char)(sum[2] / count), 255};
+            Color mean = {static_cast<unsigned char>(sum[0] / count), static_cast<unsigned char>(sum[1] / count),
+                          static_cast<unsigned char>(sum[2] / count), 255};
             mean = mixcolor(mean, HAZE, haze);
             if (samecolor(mean, VERGE)) mean = NEARVERGE;
             for (int y = by; y < by + block; y++)
@@ -59,7 +59,7 @@ std::vector<Color> palette()
 {
     std::vector<Color> colours;
     std::set<uint32_t> taken;
-    auto key = [](Color c) { return (uint32_t)c.r << 16 | (uint32_t)c.g << 8 | c.b; };
+    auto key = [](Color c) { return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b; };
     for (int id = 0; id < TILEKINDS; id++) {
         Color wanted = atlascolour(id), c = wanted;
         // Try ever larger nudges of one channel at a time, up and down: an invisible change.
@@ -68,7 +68,7 @@ std::vector<Color> palette()
             c = wanted;
             unsigned char* channels[3] = {&c.b, &c.g, &c.r};
             unsigned char& value = *channels[(step / 2) % 3];
-            value = (unsigned char)std::clamp(value + amount, 0, 255);
+            value = static_cast<unsigned char>(std::clamp(value + amount, 0, 255));
         }
         taken.insert(key(c));
         colours.push_back(c);

@@ -28,8 +28,18 @@ namespace {
 
 // Seeds of the independent noise fields.
 enum seed : uint32_t {
-    COASTSEED = 101, WARPSEED, LATITUDESEED, HUMIDITYSEED, DETAILSEED, RELIEFSEED, VOLCANOSEED,
-    SHORESEED, MEANDERSEED, SWAMPSEED, HOUSESEED, DESERTSEED,
+    COASTSEED = 101,
+    WARPSEED,
+    LATITUDESEED,
+    HUMIDITYSEED,
+    DETAILSEED,
+    RELIEFSEED,
+    VOLCANOSEED,
+    SHORESEED,
+    MEANDERSEED,
+    SWAMPSEED,
+    HOUSESEED,
+    DESERTSEED,
 };
 
 struct point {
@@ -41,14 +51,14 @@ std::vector<uint8_t> grid;
 std::vector<bool> road;
 
 bool inside(int c, int r) { return c >= 0 && r >= 0 && c < WORLDSIDE && r < WORLDSIDE; }
-uint8_t& tile(int c, int r) { return grid[(size_t)r * WORLDSIDE + c]; }
+uint8_t& tile(int c, int r) { return grid[static_cast<size_t>(r) * WORLDSIDE + c]; }
 bool isliquid(uint8_t id) { return id >= FIRSTLIQUID; }
 bool isliquidat(int c, int r) { return inside(c, r) && isliquid(tile(c, r)); }
 
 // Smooth noise in [0, 1] over the world; `cells` is the coarsest grain across the world.
 double noise(uint32_t seed, double c, double r, int cells, int octaves)
 {
-    return fractalnoise(seed, (float)c, (float)r, WORLDSIDE, WORLDSIDE, cells, octaves);
+    return fractalnoise(seed, static_cast<float>(c), static_cast<float>(r), WORLDSIDE, WORLDSIDE, cells, octaves);
 }
 
 // Uniform in [0, 1), fixed per tile and seed: the speckle of single tiles.
@@ -85,11 +95,13 @@ double pathlength(const std::array<point, N>& path)
 template <typename F>
 void around(point centre, double reach, F paint)
 {
-    int c0 = std::max(0, (int)std::floor(centre.c - reach)), c1 = std::min(WORLDSIDE - 1, (int)std::ceil(centre.c + reach));
-    int r0 = std::max(0, (int)std::floor(centre.r - reach)), r1 = std::min(WORLDSIDE - 1, (int)std::ceil(centre.r + reach));
+    int c0 = std::max(0, static_cast<int>(std::floor(centre.c - reach))),
+        c1 = std::min(WORLDSIDE - 1, static_cast<int>(std::ceil(centre.c + reach)));
+    int r0 = std::max(0, static_cast<int>(std::floor(centre.r - reach))),
+        r1 = std::min(WORLDSIDE - 1, static_cast<int>(std::ceil(centre.r + reach)));
     for (int r = r0; r <= r1; r++)
         for (int c = c0; c <= c1; c++) {
-            double d = distance({(double)c, (double)r}, centre) / reach;
+            double d = distance({static_cast<double>(c), static_cast<double>(r)}, centre) / reach;
             if (d <= 1) paint(c, r, d);
         }
 }
@@ -98,13 +110,13 @@ void around(point centre, double reach, F paint)
 // Climate: sea, coast and the ground by latitude.
 
 constexpr point CONTINENT_CENTRE = {512, 512};
-constexpr double CONTINENT_RADIUS = 425;   // tiles from the centre to the mean coast
-constexpr double CONTINENT_SQUARENESS = 3; // exponent of the coast's superellipse: a broad land
-constexpr double COAST_WARP = 150;         // tiles the coast's outline is pushed about by
-constexpr double COAST_ROUGHNESS = 0.16;   // small bays and capes, in continent radii
-constexpr int SEA_MARGIN = 40;             // tiles along the world's edge that are always sea
-constexpr double DEEP_SEA = -0.035;        // landness below which the sea is deep
-constexpr double BEACH_BAND = 0.012;       // landness above sea level that is shore
+constexpr double CONTINENT_RADIUS = 425;    // tiles from the centre to the mean coast
+constexpr double CONTINENT_SQUARENESS = 3;  // exponent of the coast's superellipse: a broad land
+constexpr double COAST_WARP = 150;          // tiles the coast's outline is pushed about by
+constexpr double COAST_ROUGHNESS = 0.16;    // small bays and capes, in continent radii
+constexpr int SEA_MARGIN = 40;              // tiles along the world's edge that are always sea
+constexpr double DEEP_SEA = -0.035;         // landness below which the sea is deep
+constexpr double BEACH_BAND = 0.012;        // landness above sea level that is shore
 
 // Gulfs cut into the coast, and islands raised from the sea: centre and radius.
 struct blob {
@@ -118,7 +130,7 @@ constexpr double ISLAND_HEIGHT = 0.7;
 // Rows where the north's glaciers, snow and tundra end and the south's steppe and desert begin.
 constexpr double GLACIER_END = 165, SNOW_END = 285, TUNDRA_END = 345;
 constexpr double STEPPE_START = 690, DESERT_START = 765;
-constexpr double LATITUDE_WOBBLE = 160;    // rows the climate bands wander by
+constexpr double LATITUDE_WOBBLE = 160;  // rows the climate bands wander by
 
 // The hot humid south-west coast, where the woods are jungle, down into the desert's latitudes.
 constexpr blob JUNGLE_COAST = {{165, 745}, 135};
@@ -145,8 +157,8 @@ double landness(int c, int r)
     point p = warped(c, r, COAST_WARP);
     double dc = std::abs(p.c - CONTINENT_CENTRE.c) / CONTINENT_RADIUS;
     double dr = std::abs(p.r - CONTINENT_CENTRE.r) / CONTINENT_RADIUS;
-    double shape = 1 - std::pow(std::pow(dc, CONTINENT_SQUARENESS) + std::pow(dr, CONTINENT_SQUARENESS),
-                                1 / CONTINENT_SQUARENESS);
+    double shape =
+        1 - std::pow(std::pow(dc, CONTINENT_SQUARENESS) + std::pow(dr, CONTINENT_SQUARENESS), 1 / CONTINENT_SQUARENESS);
     double land = shape + COAST_ROUGHNESS * 2 * (noise(COASTSEED, c, r, 24, 5) - 0.5);
     for (const blob& gulf : GULFS) land -= within(p, gulf);
     for (const blob& island : ISLANDS) land += within(p, island) * ISLAND_HEIGHT;
@@ -161,7 +173,8 @@ double latitude(int c, int r) { return r + LATITUDE_WOBBLE * 2 * (noise(LATITUDE
 double humidity(int c, int r)
 {
     double humid = noise(HUMIDITYSEED, c, r, 10, 4);
-    for (const blob& clearing : CLEARINGS) humid -= CLEARING_DRYNESS * within({(double)c, (double)r}, clearing);
+    for (const blob& clearing : CLEARINGS)
+        humid -= CLEARING_DRYNESS * within({static_cast<double>(c), static_cast<double>(r)}, clearing);
     return humid;
 }
 
@@ -215,18 +228,13 @@ void paintclimate()
             double land = landness(c, r), detail = noise(DETAILSEED, c, r, 64, 2);
             double lat = latitude(c, r), humid = humidity(c, r);
             uint8_t& t = tile(c, r);
-            if (land < 0)
-                t = seaat(land, r, detail);
+            if (land < 0) t = seaat(land, r, detail);
             else if (land < BEACH_BAND)
                 t = lat < TUNDRA_END ? TILE_GRAVEL : lat < STEPPE_START ? TILE_BEACH : TILE_SAND;
-            else if (lat < TUNDRA_END)
-                t = northground(lat, humid, detail);
-            else if (injungle(c, r, lat))
-                t = jungleground(humid, detail);
-            else if (lat < STEPPE_START)
-                t = temperateground(humid, detail);
-            else
-                t = southground(lat, humid, detail, noise(DESERTSEED, c, r, 24, 3));
+            else if (lat < TUNDRA_END) t = northground(lat, humid, detail);
+            else if (injungle(c, r, lat)) t = jungleground(humid, detail);
+            else if (lat < STEPPE_START) t = temperateground(humid, detail);
+            else t = southground(lat, humid, detail, noise(DESERTSEED, c, r, 24, 3));
         }
 }
 
@@ -274,8 +282,8 @@ constexpr std::array<std::array<point, 4>, 3> LAVA_FLOWS = {{
     {{{800, 800}, {770, 806}, {748, 820}, {736, 824}}},  // west, ending in a pool
 }};
 constexpr double LAVA_FLOW_HALFWIDTH = 1.2, CRUST_HALFWIDTH = 2.6;
-constexpr double LAVA_FLOW_WIGGLE = 5;    // tiles a flow wanders off its course
-constexpr double STEAM_REACH = 9;         // tiles of steam around the mouth of a flow in the sea
+constexpr double LAVA_FLOW_WIGGLE = 5;  // tiles a flow wanders off its course
+constexpr double STEAM_REACH = 9;       // tiles of steam around the mouth of a flow in the sea
 constexpr point LAVA_POOL = {734, 825};
 constexpr double LAVA_POOL_RADIUS = 5;
 constexpr std::array<blob, 2> STEAM_VENTS = {{{{772, 768}, 7}, {{826, 778}, 5}}};  // fumaroles on the flanks
@@ -287,7 +295,7 @@ void paintsteam(const std::array<point, N>& flow)
     for (size_t i = 0; i + 1 < N; i++)
         for (double s = 0; s < 1; s += 1 / distance(flow[i], flow[i + 1])) {
             point p = {flow[i].c + (flow[i + 1].c - flow[i].c) * s, flow[i].r + (flow[i + 1].r - flow[i].r) * s};
-            uint8_t t = tile((int)p.c, (int)p.r);
+            uint8_t t = tile(static_cast<int>(p.c), static_cast<int>(p.r));
             if (t != TILE_DEEPWATER && t != TILE_WATER) continue;
             around(p, STEAM_REACH, [](int c, int r, double d) {
                 bool shore = !isliquidat(c, r) && tile(c, r) != TILE_LAVA;
@@ -303,14 +311,15 @@ void paintvolcano()
         if (isliquidat(c, r)) return;
         // Round at the crater, ever more lobed further down the flanks.
         double lobes = 1 + VOLCANO_LOBES * 2 * (noise(VOLCANOSEED, c, r, 16, 4) - 0.5);
-        double d = distance({(double)c, (double)r}, VOLCANO) * lobes;
+        double d = distance({static_cast<double>(c), static_cast<double>(r)}, VOLCANO) * lobes;
         double grain = 0.6 * noise(VOLCANOSEED + 4, c, r, 96, 2) + 0.4 * speckle(VOLCANOSEED, c, r);
         uint8_t& t = tile(c, r);
         if (d < CRATER) t = TILE_LAVA;
         else if (d < OBSIDIAN_RING) t = grain < 0.6 ? TILE_OBSIDIAN : TILE_BASALT;
         else if (d < BASALT_FLANK) t = grain < 0.5 ? TILE_BASALT : grain < 0.68 ? TILE_ASH : TILE_OBSIDIAN;
         else if (d < ASH_FIELD) t = grain < 0.48 ? TILE_ASH : grain < 0.62 ? TILE_SCORCHED : TILE_BASALT;
-        else if (d < SCORCHED_PLAIN && speckle(VOLCANOSEED, c, r) < 2 * (SCORCHED_PLAIN - d) / (SCORCHED_PLAIN - ASH_FIELD))
+        else if (d < SCORCHED_PLAIN &&
+                 speckle(VOLCANOSEED, c, r) < 2 * (SCORCHED_PLAIN - d) / (SCORCHED_PLAIN - ASH_FIELD))
             t = TILE_SCORCHED;
     });
     for (const auto& flow : LAVA_FLOWS) {
@@ -318,7 +327,8 @@ void paintvolcano()
             if (isliquidat(c, r)) return;
             double d = distancetopath(warped(c, r, LAVA_FLOW_WIGGLE, 64), flow);
             if (d < LAVA_FLOW_HALFWIDTH) tile(c, r) = TILE_LAVA;
-            else if (d < CRUST_HALFWIDTH) tile(c, r) = speckle(VOLCANOSEED + 2, c, r) < 0.8 ? TILE_BASALT : TILE_OBSIDIAN;
+            else if (d < CRUST_HALFWIDTH)
+                tile(c, r) = speckle(VOLCANOSEED + 2, c, r) < 0.8 ? TILE_BASALT : TILE_OBSIDIAN;
         });
         paintsteam(flow);
     }
@@ -340,14 +350,14 @@ struct lake {
     uint8_t surface, shore;  // the lake's own tile, and the tile of its rim
 };
 constexpr std::array<lake, 8> LAKES = {{
-    {{551, 476}, 13, 8, TILE_WATER, TILE_BEACH},        // Mirror Lake, north-east of the start
-    {{300, 565}, 22, 14, TILE_WATER, TILE_BEACH},       // Westmere, on the Westrun
-    {{445, 200}, 26, 15, TILE_ICE, TILE_COLDWATER},     // the Frozen Lake, in the glaciers
-    {{335, 262}, 7, 5, TILE_COLDWATER, TILE_GRAVEL},    // a tarn in the Spine
-    {{662, 395}, 16, 11, TILE_WATER, TILE_GRASS},       // Hollow Lake, in the eastern woods
-    {{502, 829}, 6, 5, TILE_WATER, TILE_JUNGLE},        // the oasis pool of Sandmere
-    {{880, 650}, 10, 7, TILE_WATER, TILE_BEACH},        // a lagoon behind the east coast
-    {{420, 862}, 58, 30, TILE_SALT, TILE_SAND},         // the White Pan, a dry salt lake in the desert
+    {{551, 476}, 13, 8, TILE_WATER, TILE_BEACH},      // Mirror Lake, north-east of the start
+    {{300, 565}, 22, 14, TILE_WATER, TILE_BEACH},     // Westmere, on the Westrun
+    {{445, 200}, 26, 15, TILE_ICE, TILE_COLDWATER},   // the Frozen Lake, in the glaciers
+    {{335, 262}, 7, 5, TILE_COLDWATER, TILE_GRAVEL},  // a tarn in the Spine
+    {{662, 395}, 16, 11, TILE_WATER, TILE_GRASS},     // Hollow Lake, in the eastern woods
+    {{502, 829}, 6, 5, TILE_WATER, TILE_JUNGLE},      // the oasis pool of Sandmere
+    {{880, 650}, 10, 7, TILE_WATER, TILE_BEACH},      // a lagoon behind the east coast
+    {{420, 862}, 58, 30, TILE_SALT, TILE_SAND},       // the White Pan, a dry salt lake in the desert
 }};
 constexpr double SHORE_WIDTH = 0.25;  // of a lake's radius
 
@@ -395,10 +405,10 @@ constexpr std::array<river, 5> RIVERS = {{
     // the Northrun: from the Spine's north flank to the northern sea
     {{{{352, 296}, {340, 250}, {322, 200}, {312, 150}, {322, 100}, {330, 20}}}, 1.4, 3.0},
 }};
-constexpr double MEANDER = 9;             // tiles a river swings by either side of its course
-constexpr double MEANDER_WAVELENGTH = 40; // tiles along the course per swing
-constexpr double RIVER_STEP = 0.25;       // tiles between painted points along a course
-constexpr int MEANDER_PERIOD = 1 << 12;   // swings before the meander pattern repeats: never
+constexpr double MEANDER = 9;              // tiles a river swings by either side of its course
+constexpr double MEANDER_WAVELENGTH = 40;  // tiles along the course per swing
+constexpr double RIVER_STEP = 0.25;        // tiles between painted points along a course
+constexpr int MEANDER_PERIOD = 1 << 12;    // swings before the meander pattern repeats: never
 
 // Cold where the course runs through the north, warm water elsewhere.
 uint8_t riverwater(int c, int r) { return latitude(c, r) < TUNDRA_END ? TILE_COLDWATER : TILE_WATER; }
@@ -414,8 +424,8 @@ void paintriver(const river& v, uint32_t meanderseed)
             // The swing fades out at both ends, so the river leaves its source and reaches its
             // mouth where the table says.
             double bends = (travelled + s) / MEANDER_WAVELENGTH;
-            double wave = 0.7 * latticenoise(meanderseed, (float)bends, 0, MEANDER_PERIOD, 1) +
-                          0.3 * latticenoise(meanderseed + 1, (float)bends * 3, 0, MEANDER_PERIOD, 1);
+            double wave = 0.7 * latticenoise(meanderseed, static_cast<float>(bends), 0, MEANDER_PERIOD, 1) +
+                          0.3 * latticenoise(meanderseed + 1, static_cast<float>(bends) * 3, 0, MEANDER_PERIOD, 1);
             double swing = MEANDER * std::sin(along * M_PI) * (wave - 0.5) * 2;
             point p = {a.c + (b.c - a.c) * s / length - (b.r - a.r) / length * swing,
                        a.r + (b.r - a.r) * s / length + (b.c - a.c) / length * swing};
@@ -432,19 +442,19 @@ void paintriver(const river& v, uint32_t meanderseed)
 
 void paintrivers()
 {
-    for (size_t i = 0; i < RIVERS.size(); i++) paintriver(RIVERS[i], MEANDERSEED + (uint32_t)i);
+    for (size_t i = 0; i < RIVERS.size(); i++) paintriver(RIVERS[i], MEANDERSEED + static_cast<uint32_t>(i));
 }
 
 // ---------------------------------------------------------------------------------------
 // Settlements: ruined towns.
 
 struct town {
-    point plaza;        // centre of the cobbled plaza
-    int plazahalf;      // the plaza spans this many tiles either side of its centre
-    double radius;      // houses stand within this many tiles of the plaza
-    double density;     // share of the building plots inside that radius with a house
-    double fields;      // farmland reaches this far out (0: no fields)
-    uint8_t floor;      // what is left inside the walls
+    point plaza;     // centre of the cobbled plaza
+    int plazahalf;   // the plaza spans this many tiles either side of its centre
+    double radius;   // houses stand within this many tiles of the plaza
+    double density;  // share of the building plots inside that radius with a house
+    double fields;   // farmland reaches this far out (0: no fields)
+    uint8_t floor;   // what is left inside the walls
 };
 constexpr std::array<town, 7> TOWNS = {{
     {{516, 510}, 2, 24, 0.85, 42, TILE_WOODFLOOR},  // Vellmoran, where the player starts
@@ -471,7 +481,7 @@ constexpr int FIELD_WIDTH = 7, FIELD_DEPTH = 4;  // tiles of one field
 // Ground a building may stand on: not water, road or another building.
 bool buildable(int c, int r)
 {
-    if (!inside(c, r) || road[(size_t)r * WORLDSIDE + c]) return false;
+    if (!inside(c, r) || road[static_cast<size_t>(r) * WORLDSIDE + c]) return false;
     uint8_t t = tile(c, r);
     return !isliquid(t) && t != TILE_PLAZA && t != TILE_RUINEDWALL && t != TILE_WOODFLOOR && t != TILE_MOUNTAIN;
 }
@@ -495,7 +505,7 @@ void painthouse(int c, int r, int w, int h, uint8_t floor, uint32_t id)
 
 void painttown(const town& t, uint32_t id)
 {
-    int pc = (int)t.plaza.c, pr = (int)t.plaza.r;
+    int pc = static_cast<int>(t.plaza.c), pr = static_cast<int>(t.plaza.r);
     if (t.fields > 0)
         around(t.plaza, t.fields * 1.3, [&](int c, int r, double) {
             // Fields in blocks, some lying fallow, the outermost ones ragged.
@@ -503,18 +513,22 @@ void painttown(const town& t, uint32_t id)
             point block = {(bc + 0.5) * FIELD_WIDTH, (br + 0.5) * FIELD_DEPTH};
             double reach = distance(block, t.plaza) / t.fields + 0.3 * speckle(HOUSESEED + id + 1, bc, br);
             bool sown = speckle(HOUSESEED + id, bc, br) < 0.6;
-            if (reach > 0.55 && reach < 1.15 && sown && buildable(c, r) && tile(c, r) != TILE_FOREST) tile(c, r) = TILE_FARMLAND;
+            if (reach > 0.55 && reach < 1.15 && sown && buildable(c, r) && tile(c, r) != TILE_FOREST)
+                tile(c, r) = TILE_FARMLAND;
         });
     // A house may stand on each plot of a grid around the plaza, shifted a little either way.
-    int plots = (int)(t.radius / HOUSE_PLOT) + 1;
+    int plots = static_cast<int>(t.radius / HOUSE_PLOT) + 1;
     for (int gr = -plots; gr <= plots; gr++)
         for (int gc = -plots; gc <= plots; gc++) {
-            uint32_t plot = id * 1000 + (uint32_t)((gr + plots) * (2 * plots + 1) + gc + plots);
-            if (std::hypot(gc, gr) * HOUSE_PLOT > t.radius || speckle(HOUSESEED, (int)plot, 0) > t.density) continue;
-            int w = 3 + (int)(speckle(HOUSESEED, (int)plot, 3) * 3);
-            int h = 3 + (int)(speckle(HOUSESEED, (int)plot, 4) * 2);
-            int c = pc + gc * HOUSE_PLOT - w / 2 + (int)(speckle(HOUSESEED, (int)plot, 1) * 3) - 1;
-            int r = pr + gr * HOUSE_PLOT - h / 2 + (int)(speckle(HOUSESEED, (int)plot, 2) * 3) - 1;
+            uint32_t plot = id * 1000 + static_cast<uint32_t>((gr + plots) * (2 * plots + 1) + gc + plots);
+            if (std::hypot(gc, gr) * HOUSE_PLOT > t.radius || speckle(HOUSESEED, static_cast<int>(plot), 0) > t.density)
+                continue;
+            int w = 3 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 3) * 3);
+            int h = 3 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 4) * 2);
+            int c =
+                pc + gc * HOUSE_PLOT - w / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 1) * 3) - 1;
+            int r =
+                pr + gr * HOUSE_PLOT - h / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 2) * 3) - 1;
             painthouse(c, r, w, h, t.floor, plot);
         }
     around(t.plaza, t.radius * 1.2, [&](int c, int r, double d) {
@@ -541,12 +555,13 @@ void paintstart()
 
 void painttowns()
 {
-    for (size_t i = 0; i < TOWNS.size(); i++) painttown(TOWNS[i], (uint32_t)i);
+    for (size_t i = 0; i < TOWNS.size(); i++) painttown(TOWNS[i], static_cast<uint32_t>(i));
     paintstart();
     // Emberfall's streets run with lava in every other column, as the molten ruins do.
     const town& ember = TOWNS[EMBERFALL];
     around(ember.plaza, ember.radius * 0.5, [](int c, int r, double) {
-        if (tile(c, r) != TILE_PLAZA && tile(c, r) != TILE_RUINEDWALL) tile(c, r) = c % 2 == 0 ? TILE_BASALT : TILE_LAVA;
+        if (tile(c, r) != TILE_PLAZA && tile(c, r) != TILE_RUINEDWALL)
+            tile(c, r) = c % 2 == 0 ? TILE_BASALT : TILE_LAVA;
     });
 }
 
@@ -559,26 +574,27 @@ struct stretch {
 };
 constexpr int KINGS_ROW = 510, NORTH_ROAD_COLUMN = 516;
 constexpr std::array<stretch, 6> ROADS = {{
-    {197, KINGS_ROW, 881, KINGS_ROW},                       // the King's Road, Westholm to Saltmere
-    {NORTH_ROAD_COLUMN, 233, NORTH_ROAD_COLUMN, 823},       // the North Road, Frosthold to Sandmere
-    {760, KINGS_ROW, 760, 731},                             // the road down to Emberfall
-    {200, KINGS_ROW, 200, 759},                             // the road south to Mossgate
-    {(int)STONE_CIRCLE.c, KINGS_ROW, (int)STONE_CIRCLE.c, 513},  // a track to the stone circle
-    {606, KINGS_ROW, 606, 566},                             // the causeway down to the Fens
+    {197, KINGS_ROW, 881, KINGS_ROW},                  // the King's Road, Westholm to Saltmere
+    {NORTH_ROAD_COLUMN, 233, NORTH_ROAD_COLUMN, 823},  // the North Road, Frosthold to Sandmere
+    {760, KINGS_ROW, 760, 731},                        // the road down to Emberfall
+    {200, KINGS_ROW, 200, 759},                        // the road south to Mossgate
+    {static_cast<int>(STONE_CIRCLE.c), KINGS_ROW, static_cast<int>(STONE_CIRCLE.c),
+     513},                       // a track to the stone circle
+    {606, KINGS_ROW, 606, 566},  // the causeway down to the Fens
 }};
 
 // The road tile for each set of connections, indexed by north | east << 1 | south << 2 | west << 3.
 // Shapes the catalogue has no tile for are paved as a small cobbled square.
 constexpr std::array<uint8_t, 16> ROAD_SHAPES = {
-    TILE_ROAD_END, TILE_ROAD_END, TILE_ROAD_END, TILE_PLAZA,          // none, n, e, n+e
-    TILE_ROAD_END, TILE_ROAD_NS, TILE_ROAD_BEND_SE, TILE_PLAZA,       // s, n+s, e+s, n+e+s
-    TILE_ROAD_END, TILE_PLAZA, TILE_ROAD_EW, TILE_PLAZA,              // w, n+w, e+w, n+e+w
-    TILE_PLAZA, TILE_PLAZA, TILE_ROAD_T_EWS, TILE_ROAD_CROSSING,      // s+w, n+s+w, e+s+w, all
+    TILE_ROAD_END, TILE_ROAD_END, TILE_ROAD_END,     TILE_PLAZA,          // none, n, e, n+e
+    TILE_ROAD_END, TILE_ROAD_NS,  TILE_ROAD_BEND_SE, TILE_PLAZA,          // s, n+s, e+s, n+e+s
+    TILE_ROAD_END, TILE_PLAZA,    TILE_ROAD_EW,      TILE_PLAZA,          // w, n+w, e+w, n+e+w
+    TILE_PLAZA,    TILE_PLAZA,    TILE_ROAD_T_EWS,   TILE_ROAD_CROSSING,  // s+w, n+s+w, e+s+w, all
 };
 
 bool connects(int c, int r)
 {
-    return inside(c, r) && (road[(size_t)r * WORLDSIDE + c] || tile(c, r) == TILE_PLAZA);
+    return inside(c, r) && (road[static_cast<size_t>(r) * WORLDSIDE + c] || tile(c, r) == TILE_PLAZA);
 }
 
 uint8_t bridgeover(uint8_t water, bool northsouth, bool eastwest)
@@ -594,7 +610,8 @@ void layroads()
 {
     for (const stretch& s : ROADS)
         for (int r = std::min(s.r0, s.r1); r <= std::max(s.r0, s.r1); r++)
-            for (int c = std::min(s.c0, s.c1); c <= std::max(s.c0, s.c1); c++) road[(size_t)r * WORLDSIDE + c] = true;
+            for (int c = std::min(s.c0, s.c1); c <= std::max(s.c0, s.c1); c++)
+                road[static_cast<size_t>(r) * WORLDSIDE + c] = true;
 }
 
 // Gives every road tile the shape of its connections, and a bridge where it crosses water.
@@ -603,9 +620,9 @@ void shaperoads()
     std::vector<uint8_t> shaped = grid;
     for (int r = 0; r < WORLDSIDE; r++)
         for (int c = 0; c < WORLDSIDE; c++) {
-            if (!road[(size_t)r * WORLDSIDE + c] || tile(c, r) == TILE_PLAZA) continue;
+            if (!road[static_cast<size_t>(r) * WORLDSIDE + c] || tile(c, r) == TILE_PLAZA) continue;
             bool n = connects(c, r - 1), e = connects(c + 1, r), s = connects(c, r + 1), w = connects(c - 1, r);
-            uint8_t& out = shaped[(size_t)r * WORLDSIDE + c];
+            uint8_t& out = shaped[static_cast<size_t>(r) * WORLDSIDE + c];
             if (isliquid(tile(c, r))) out = bridgeover(tile(c, r), n || s, e || w);
             else out = ROAD_SHAPES[n | e << 1 | s << 2 | w << 3];
         }
@@ -617,10 +634,10 @@ struct jetty {
     int c, r, dc, dr, length;
 };
 constexpr std::array<jetty, 4> JETTIES = {{
-    {551, 485, 0, -1, 4},   // Mirror Lake, from its south shore
-    {905, 505, 1, 0, 9},    // Saltmere harbour
+    {551, 485, 0, -1, 4},  // Mirror Lake, from its south shore
+    {905, 505, 1, 0, 9},   // Saltmere harbour
     {905, 515, 1, 0, 7},
-    {300, 580, 0, -1, 5},   // Westmere
+    {300, 580, 0, -1, 5},  // Westmere
 }};
 
 void paintjetties()
@@ -634,8 +651,8 @@ void paintjetties()
 
 void paintworld()
 {
-    grid.assign((size_t)WORLDSIDE * WORLDSIDE, TILE_DEEPWATER);
-    road.assign((size_t)WORLDSIDE * WORLDSIDE, false);
+    grid.assign(static_cast<size_t>(WORLDSIDE) * WORLDSIDE, TILE_DEEPWATER);
+    road.assign(static_cast<size_t>(WORLDSIDE) * WORLDSIDE, false);
     paintclimate();
     paintranges();
     paintvolcano();
