@@ -483,8 +483,8 @@ TEST(Uniforms, TheTileShaderGetsItsValuesEveryFrameFromTheFirstPersonCamera)
     EXPECT_EQ(uniformint(tilemat.shader, "flip"), 0);
     EXPECT_EQ(uniformint(tilemat.shader, "cols"), 16);
     std::vector<float> size = uniformfloats(tilemat.shader, "size", 2);
-    EXPECT_FLOAT_EQ(size[0], 1024);
-    EXPECT_FLOAT_EQ(size[1], 1024);
+    EXPECT_FLOAT_EQ(size[0], WORLDSIDE);
+    EXPECT_FLOAT_EQ(size[1], WORLDSIDE);
     std::vector<float> campos = uniformfloats(tilemat.shader, "campos", 3);
     EXPECT_FLOAT_EQ(campos[0], world.camera.position.x) << "campos is the first-person camera's in third person too";
     EXPECT_FLOAT_EQ(campos[1], world.camera.position.y);

@@ -323,8 +323,8 @@ TEST(Resources, ThePaintedMapAndTheGroundModelLoad)
 {
     Image map = LoadImage(resource("images/coolworld.png").c_str());
     EXPECT_EQ(map.format, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
-    EXPECT_EQ(map.width, 1024);
-    EXPECT_EQ(map.height, 1024);
+    EXPECT_EQ(map.width, WORLDSIDE);
+    EXPECT_EQ(map.height, WORLDSIDE);
     UnloadImage(map);
 
     openwindow();
