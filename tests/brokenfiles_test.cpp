@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         AltitudeSheet{"l1_eight_wide", "images/tilesheetl1.png", 150, eightwide, nullptr},
         AltitudeSheet{"l2_grayscale", "images/tilesheetl2.png", 200, grayscale,
                       "res/images/tilesheetl2.png is not 8-bit RGBA: converted for its animation"}),
-    [](const testing::TestParamInfo<AltitudeSheet>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AltitudeSheet>& testinfo) { return std::string(testinfo.param.name); });
 
 // ---- Screen shader -----------------------------------------------------------------------
 

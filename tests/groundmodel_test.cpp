@@ -2,6 +2,7 @@
 // just under the feet of a standing player, leave no gap out past the far plane wherever the
 // camera stands in its tile, and keep the sinking of liquids to where no flat outer ring
 // covers the near one.
+#include "game/scenes/world/tiles.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ constexpr int GROUNDMESHES = 3;           // the render pass draws meshes 0 to 2
 constexpr int MAXTRIANGLES = 200000;
 constexpr float FEET = 1.01f;             // a standing player's feet
 constexpr float FARPLANE = 1000;
-constexpr float TILE = 4;
 constexpr float THIRDPERSON = 7;          // the third-person camera stands up to this far off
 constexpr float BUCKET = 16;              // world units per side of a triangle bucket
 
@@ -114,14 +114,14 @@ TEST_F(GroundModel, LeavesNoGapOutPastTheFarPlane)
 {
     std::vector<footprint> rings;
     for (int i = 0; i < GROUNDMESHES; i++) rings.emplace_back(model.meshes[i]);
-    // The rings move with the camera's tile, local (0, 0) to (TILE, TILE); wherever the
+    // The rings move with the camera's tile, local (0, 0) to (TILEUNITS, TILEUNITS); wherever the
     // camera stands in it, and the third-person camera beside it, the ground must reach
     // the far plane. Sample points stay off the grid lines.
-    float reach = FARPLANE + THIRDPERSON + TILE * std::sqrt(2.0f);
+    float reach = FARPLANE + THIRDPERSON + TILEUNITS * std::sqrt(2.0f);
     int gaps = 0;
-    for (float z = -reach; z <= reach + TILE; z += 1.7f)
-        for (float x = -reach; x <= reach + TILE; x += 1.7f) {
-            if (std::hypot(x - TILE / 2, z - TILE / 2) > reach) continue;
+    for (float z = -reach; z <= reach + TILEUNITS; z += 1.7f)
+        for (float x = -reach; x <= reach + TILEUNITS; x += 1.7f) {
+            if (std::hypot(x - TILEUNITS / 2, z - TILEUNITS / 2) > reach) continue;
             Vector2 p = {x, z};
             bool covered = std::any_of(rings.begin(), rings.end(), [&](const footprint& r) { return r.covers(p); });
             if (!covered && gaps++ < 5) ADD_FAILURE() << "no ground at local (" << x << ", " << z << ")";

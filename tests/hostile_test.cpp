@@ -5,6 +5,7 @@
 // the one broken file, plays it in the world and in the main menu, ends it with Left Alt + F4
 // and asks: status 0 (the sanitizer build aborts on any report), "save.cfg" whole, and
 // exactly the console lines the broken file calls for.
+#include "game/scenes/world/tiles.h"
 #include "harness.h"
 #include "pngfile.h"
 
@@ -40,8 +41,7 @@ const char LINEBUFFERED[] = "/usr/libexec/coreutils/libstdbuf.so";
 
 const int WORLDSECONDS = 2;       // in the world before the way to the main menu
 const int MENUSKYFRAMES = 30;     // sky frames of the main menu, one every 6 frames
-const int MAPSIDE = 1024;
-const uintmax_t TILEMAPBYTES = 54 + MAPSIDE * MAPSIDE * 3;
+const uintmax_t TILEMAPBYTES = 54 + WORLDSIDE * WORLDSIDE * 3;
 
 // The settings every case starts from (unless it breaks them), and the file the game writes
 // from them: nothing of them may be lost.
@@ -258,7 +258,7 @@ std::vector<HostileCase> paintedmaps()
         return "painted map " + MAP + " " + problem + ": the world is generated instead";
     };
     auto sixteenbit = [](const std::string& path, const std::string&) {
-        put(path, sixteenbitpng(std::vector<uint8_t>(MAPSIDE * MAPSIDE, 1), MAPSIDE));
+        put(path, sixteenbitpng(std::vector<uint8_t>(WORLDSIDE * WORLDSIDE, 1), WORLDSIDE));
     };
     return {
         {"coolworld.png missing", MAP, missing, refused("is missing"), ""},

@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                          writefile(own + "/res", MINE);
                      },
                      Outcome::Refused}),
-    [](const testing::TestParamInfo<LauncherCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<LauncherCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 // Installed for one player under ~/.local, the usual prefix without root: the installed
 // resources and the player's own directory are two places.

@@ -2,6 +2,7 @@
 // bridges, the sky angles, the tile under the player, the cameras and the world's edge.
 #include "game/scenes/world/_render.h"
 #include "game/scenes/world/_update.h"
+#include "game/scenes/world/tiles.h"
 #include "globals.h"
 #include "harness.h"
 #include "term.h"
@@ -15,14 +16,13 @@ using namespace harness;
 
 namespace {
 
-const int SIDE = 1024;
 
-void filltiles(uint8_t id) { memset(world.tiles, id, SIDE * SIDE); }
+void filltiles(uint8_t id) { memset(world.tiles, id, WORLDSIDE * WORLDSIDE); }
 
 // Every column from `from` on holds id.
 void fillcolumns(int from, uint8_t id)
 {
-    for (int row = 0; row < SIDE; row++) memset(world.tiles + row * SIDE + from, id, SIDE - from);
+    for (int row = 0; row < WORLDSIDE; row++) memset(world.tiles + row * WORLDSIDE + from, id, WORLDSIDE - from);
 }
 
 // Puts the player's feet at (x, feet, z), looking level along direction (dx, dz).
@@ -142,11 +142,11 @@ TEST_F(Movement, AirborneTheWalkIsThreeTimesAsFast)
 
 TEST_F(Movement, LavaSwallowsTheFeetAndSlowsTheWalk)
 {
-    fillcolumns(514, 254);  // lava from x = 8 on
+    fillcolumns(514, TILE_LAVA);  // lava from x = 8 on
     place(6.0f, 1.01f, -2.0f, 1, 0);
     runupdates();
     hold({KEY_W, KEY_LEFT_SHIFT}, 40);
-    EXPECT_EQ(currenttile, 254);
+    EXPECT_EQ(currenttile, TILE_LAVA);
     runupdates(100);
     EXPECT_FLOAT_EQ(world.player.y, -0.8f);
 
@@ -176,23 +176,23 @@ TEST_F(Movement, LavaSwallowsTheFeetAndSlowsTheWalk)
 
 TEST_F(Movement, ABridgeIsGroundFromAboveAndWaterFromBelow)
 {
-    fillcolumns(514, 250);  // a rope bridge from x = 8 on
+    fillcolumns(514, TILE_ROPEBRIDGE);  // a rope bridge from x = 8 on
     place(6.0f, 1.01f, -2.0f, 1, 0);
     runframes();
     hold({KEY_W, KEY_LEFT_SHIFT}, 40);
-    EXPECT_EQ(currenttile, 250);
+    EXPECT_EQ(currenttile, TILE_ROPEBRIDGE);
     for (int i = 0; i < 60; i++) {
         runupdates();
         ASSERT_NEAR(world.player.y, 1.01f, 1e-5);
     }
 
     // Wading in water toward the bridge: under it the player stays in the water.
-    fillcolumns(512, 255);
-    fillcolumns(514, 250);
+    fillcolumns(512, TILE_WATER);
+    fillcolumns(514, TILE_ROPEBRIDGE);
     place(7.5f, -0.8f, -2.0f, 1, 0);
     runupdates();
     hold({KEY_W}, 500);
-    EXPECT_EQ(currenttile, 250);
+    EXPECT_EQ(currenttile, TILE_ROPEBRIDGE);
     EXPECT_FLOAT_EQ(world.player.y, -0.8f);
 }
 
@@ -220,12 +220,12 @@ TEST_F(Movement, TheTileUnderThePlayer)
     };
     for (const auto& c : cases) {
         place(c.x, 1.01f, c.z, 1, 0);
-        world.tiles[c.row * SIDE + c.column] = 7;
+        world.tiles[c.row * WORLDSIDE + c.column] = 7;
         runframes();
         EXPECT_EQ(ptx, c.column) << c.x;
         EXPECT_EQ(ptz, c.row) << c.z;
         EXPECT_EQ(currenttile, 7);
-        world.tiles[c.row * SIDE + c.column] = 1;
+        world.tiles[c.row * WORLDSIDE + c.column] = 1;
     }
 }
 
@@ -276,9 +276,9 @@ TEST_F(Movement, TheBorderIsImpassable)
             ASSERT_LT(std::fabs(world.camera.position.x), 2048.0f);
             ASSERT_LT(std::fabs(world.camera.position.z), 2048.0f);
             ASSERT_GE(ptx, 0);
-            ASSERT_LT(ptx, SIDE);
+            ASSERT_LT(ptx, WORLDSIDE);
             ASSERT_GE(ptz, 0);
-            ASSERT_LT(ptz, SIDE);
+            ASSERT_LT(ptz, WORLDSIDE);
         }
         keyup(KEY_W);
         keyup(KEY_LEFT_SHIFT);

@@ -3,6 +3,7 @@
 // a map are refused with nothing written.
 #include "game/io.h"
 #include "globals.h"
+#include "game/scenes/world/tiles.h"
 #include "harness.h"
 
 #include <filesystem>
@@ -16,7 +17,6 @@ namespace {
 
 const std::string PAINTMAP = PAINTMAP_BINARY;
 const std::string PALETTESHEET = std::string(VELLMORAN_REPO) + "/res/images/tilesheetl4.png";
-const int SIDE = 1024;
 const std::string OLDMAP = "the old map\n";  // what lies at the output path before a run
 
 typedef std::vector<uint8_t> Grid;
@@ -30,12 +30,12 @@ ProgramRun paintmap(const std::string& picture, const std::string& sheet, const 
 Grid mapbytes(const std::string& path)
 {
     Image map = LoadImage(path.c_str());
-    EXPECT_EQ(map.width, SIDE);
-    EXPECT_EQ(map.height, SIDE);
+    EXPECT_EQ(map.width, WORLDSIDE);
+    EXPECT_EQ(map.height, WORLDSIDE);
     EXPECT_EQ(map.format, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
     Grid bytes;
     if (map.data && map.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE)
-        bytes.assign(static_cast<uint8_t*>(map.data), static_cast<uint8_t*>(map.data) + SIDE * SIDE);
+        bytes.assign(static_cast<uint8_t*>(map.data), static_cast<uint8_t*>(map.data) + WORLDSIDE * WORLDSIDE);
     UnloadImage(map);
     return bytes;
 }
@@ -68,8 +68,8 @@ Color strangecolour(const std::vector<Color>& colours)
 // Every id in every row, shifted from row to row so no two rows are alike.
 Grid everyid()
 {
-    Grid grid(SIDE * SIDE);
-    for (int k = 0; k < SIDE * SIDE; k++) grid[k] = static_cast<uint8_t>(k % SIDE * 3 + k / SIDE * 5);
+    Grid grid(WORLDSIDE * WORLDSIDE);
+    for (int k = 0; k < WORLDSIDE * WORLDSIDE; k++) grid[k] = static_cast<uint8_t>(k % WORLDSIDE * 3 + k / WORLDSIDE * 5);
     return grid;
 }
 
@@ -77,9 +77,9 @@ Grid everyid()
 Image paintedpicture(const Grid& grid, int format)
 {
     std::vector<Color> colours = palette();
-    Image picture = GenImageColor(SIDE, SIDE, BLACK);
+    Image picture = GenImageColor(WORLDSIDE, WORLDSIDE, BLACK);
     Color* pixels = static_cast<Color*>(picture.data);
-    for (int k = 0; k < SIDE * SIDE; k++) pixels[k] = colours[grid[k]];
+    for (int k = 0; k < WORLDSIDE * WORLDSIDE; k++) pixels[k] = colours[grid[k]];
     ImageFormat(&picture, format);
     return picture;
 }
@@ -96,7 +96,7 @@ TEST(PaintMap, TheSavedPictureOfTheWorldGivesBackItsMapExactly)
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("wrote coolworld.png"), std::string::npos) << run.output;
     Grid original = mapbytes(RESOURCES + "/images/coolworld.png");
-    ASSERT_EQ(original.size(), static_cast<size_t>(SIDE * SIDE));
+    ASSERT_EQ(original.size(), static_cast<size_t>(WORLDSIDE * WORLDSIDE));
     EXPECT_TRUE(mapbytes("coolworld.png") == original);
 }
 
@@ -118,7 +118,7 @@ TEST_P(EveryColour, GivesItsTileId)
     Image picture = paintedpicture(grid, kind.format);
     if (std::string(kind.file) == "painted.bmp") {
         ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
-        savebmp(kind.file, static_cast<unsigned char*>(picture.data), SIDE, SIDE);
+        savebmp(kind.file, static_cast<unsigned char*>(picture.data), WORLDSIDE, WORLDSIDE);
     } else {
         ASSERT_TRUE(ExportImage(picture, kind.file));
     }
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureKind{"BMP, as the game writes it", "painted.bmp", PIXELFORMAT_UNCOMPRESSED_R8G8B8},
                     PictureKind{"PNG, RGB", "painted.png", PIXELFORMAT_UNCOMPRESSED_R8G8B8},
                     PictureKind{"PNG, RGBA", "painted.png", PIXELFORMAT_UNCOMPRESSED_R8G8B8A8}),
-    [](const testing::TestParamInfo<PictureKind>& info) { return "Kind" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<PictureKind>& testinfo) { return "Kind" + std::to_string(testinfo.index); });
 
 // ---- Refused --------------------------------------------------------------------------------
 
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, UnknownColours,
     testing::Values(UnknownCase{"one pixel", 1}, UnknownCase{"twenty pixels", 20},
                     UnknownCase{"twenty-five pixels", 25}),
-    [](const testing::TestParamInfo<UnknownCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<UnknownCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 // A colour a step away from a tile's is named with that tile, the one the painter most likely
 // meant, by its name, id and exact colour.
@@ -271,7 +271,7 @@ TEST_P(Refused, WithOneLineAndTheOldMapKept)
 {
     const Refusal& r = GetParam();
     scratchdir();
-    writepicture(SIDE, SIDE);
+    writepicture(WORLDSIDE, WORLDSIDE);
     writesheet(16, 16);
     r.prepare();
     writefile("coolworld.png", OLDMAP);
@@ -293,9 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot read painted.png: No such file or directory"},
         Refusal{"a picture of random bytes", [] { writefile("painted.png", std::string(5000, '\x9c')); }, "coolworld.png",
                 "painted.png is not a PNG or BMP picture"},
-        Refusal{"a picture a column short", [] { writepicture(SIDE - 1, SIDE); }, "coolworld.png",
+        Refusal{"a picture a column short", [] { writepicture(WORLDSIDE - 1, WORLDSIDE); }, "coolworld.png",
                 "painted.png is 1023 x 1024 pixels; a map is 1024 x 1024"},
-        Refusal{"a picture of half the rows", [] { writepicture(SIDE, SIDE / 2); }, "coolworld.png",
+        Refusal{"a picture of half the rows", [] { writepicture(WORLDSIDE, WORLDSIDE / 2); }, "coolworld.png",
                 "painted.png is 1024 x 512 pixels; a map is 1024 x 1024"},
         Refusal{"no palette sheet", [] { std::filesystem::remove("sheet.png"); }, "coolworld.png",
                 "cannot read sheet.png: No such file or directory"},
@@ -305,6 +305,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "sheet.png gives tile ids 3 and 200 the same colour #"},
         Refusal{"a destination folder that is not there", [] {}, "missing/coolworld.png",
                 "cannot write missing/coolworld.png.part: No such file or directory"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<Refusal>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST(Program, LeftAltF4ExitsCleanlyAndSavesTheSettings)
 // frames, so that the game sees every press and every release.
 class Hands {
 public:
-    Hands(const PrivateDisplay& display, const std::string& window, const std::string& artefacts)
-        : xdotool("DISPLAY=" + display.name() + " xdotool "), display(display), window(window), artefacts(artefacts)
+    Hands(const PrivateDisplay& server, const std::string& id, const std::string& artefactsdir)
+        : xdotool("DISPLAY=" + server.name() + " xdotool "), display(server), window(id), artefacts(artefactsdir)
     {
         shell(xdotool + "windowfocus --sync " + window);
     }

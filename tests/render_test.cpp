@@ -6,6 +6,7 @@
 #include "game/scenes/world/_render.h"
 #include "game/scenes/world/_texturegen.h"
 #include "game/scenes/world/_update.h"
+#include "game/scenes/world/tiles.h"
 #include "game/scenes/world/world.h"
 #include "globals.h"
 #include "harness.h"
@@ -22,9 +23,7 @@ using namespace harness;
 
 namespace {
 
-const int SIDE = 1024;  // tiles to the world's edge
 const int CELL = 16;    // pixels to a tile-sheet cell's edge
-const int SHEETCELLS = 16;
 const uint8_t BACKGROUND = 100;  // the tile id everywhere a case does not paint its own
 const Color BARCOLOUR = {255, 0, 255, 255};
 const int VIEWW = 360, VIEWH = 240;
@@ -49,9 +48,9 @@ Color cellcolour(int id)
 
 void writesheet(const std::string& path)
 {
-    Image sheet = GenImageColor(CELL * SHEETCELLS, CELL * SHEETCELLS, BLANK);
-    for (int id = 0; id < SHEETCELLS * SHEETCELLS; id++)
-        ImageDrawRectangle(&sheet, (id % SHEETCELLS) * CELL, (id / SHEETCELLS) * CELL, CELL, CELL, cellcolour(id));
+    Image sheet = GenImageColor(CELL * SHEETCOLUMNS, CELL * SHEETCOLUMNS, BLANK);
+    for (int id = 0; id < SHEETCOLUMNS * SHEETCOLUMNS; id++)
+        ImageDrawRectangle(&sheet, (id % SHEETCOLUMNS) * CELL, (id / SHEETCOLUMNS) * CELL, CELL, CELL, cellcolour(id));
     ASSERT_TRUE(ExportImage(sheet, path.c_str()));
     UnloadImage(sheet);
 }
@@ -64,9 +63,9 @@ struct Tile {
 // A grayscale map of BACKGROUND with each of tiles painted in.
 void writemap(const std::string& path, const std::vector<Tile>& tiles)
 {
-    std::vector<uint8_t> grid(static_cast<size_t>(SIDE) * SIDE, BACKGROUND);
-    for (const Tile& tile : tiles) grid[static_cast<size_t>(tile.row) * SIDE + tile.column] = tile.id;
-    Image image = {grid.data(), SIDE, SIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
+    std::vector<uint8_t> grid(static_cast<size_t>(WORLDSIDE) * WORLDSIDE, BACKGROUND);
+    for (const Tile& tile : tiles) grid[static_cast<size_t>(tile.row) * WORLDSIDE + tile.column] = tile.id;
+    Image image = {grid.data(), WORLDSIDE, WORLDSIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
     ASSERT_TRUE(ExportImage(image, path.c_str()));
 }
 
@@ -118,13 +117,12 @@ Fixture groundfixture(const std::vector<Tile>& tiles, bool withmodel = true)
 
 const float ABOVE = 10;          // the camera's height over the ground's surface
 const float SURFACE = 1;         // the height of solid ground
-const float TILEUNITS = 4;
 
 // The world position of the centre of tile (column, row): columns grow with x and rows
 // toward -z, and tile (512, 512) spans x 0 to 4 and z -4 to 0.
 Vector3 tilecentre(int column, int row)
 {
-    return {(column - 512) * TILEUNITS + TILEUNITS / 2, SURFACE, (511 - row) * TILEUNITS + TILEUNITS / 2};
+    return {(column - CENTRETILE) * TILEUNITS + TILEUNITS / 2, SURFACE, (CENTRETILE - 1 - row) * TILEUNITS + TILEUNITS / 2};
 }
 
 // The first-person camera straight above the centre of the tile, looking down.
@@ -563,8 +561,8 @@ TEST(Uniforms, TheTileShaderGetsItsValuesEveryFrameFromTheFirstPersonCamera)
     EXPECT_EQ(uniformint(tilemat.shader, "flip"), 0);
     EXPECT_EQ(uniformint(tilemat.shader, "cols"), 16);
     std::vector<float> size = uniformfloats(tilemat.shader, "size", 2);
-    EXPECT_FLOAT_EQ(size[0], 1024);
-    EXPECT_FLOAT_EQ(size[1], 1024);
+    EXPECT_FLOAT_EQ(size[0], WORLDSIDE);
+    EXPECT_FLOAT_EQ(size[1], WORLDSIDE);
     std::vector<float> campos = uniformfloats(tilemat.shader, "campos", 3);
     EXPECT_FLOAT_EQ(campos[0], world.camera.position.x) << "campos is the first-person camera's in third person too";
     EXPECT_FLOAT_EQ(campos[1], world.camera.position.y);

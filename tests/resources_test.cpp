@@ -3,6 +3,7 @@
 // the saved world map depend on; the status-bar shader fills its tubes where the bar image
 // draws them; and the generator writes the same bytes on every run.
 #include "game/scenes/mainmenu.h"
+#include "game/scenes/world/tiles.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@ namespace {
 constexpr int TILEPIXELS = 16;
 constexpr int SHEETPIXELS = 256;
 const Color VERGE = {0, 255, 0, 255};
-const std::vector<int> ROADS = {28, 29, 30, 31, 44, 45};
 const std::vector<std::string> SHEETS = {"tilesheet", "tilesheetl1", "tilesheetl2", "tilesheetl3", "tilesheetl4"};
 
 // The files the generator writes.
@@ -65,7 +65,7 @@ void eachpixelofcell(const Image& sheet, int id, Visit visit)
 {
     for (int y = 0; y < TILEPIXELS; y++)
         for (int x = 0; x < TILEPIXELS; x++)
-            visit(pixel(sheet, (id % 16) * TILEPIXELS + x, (id / 16) * TILEPIXELS + y));
+            visit(pixel(sheet, sheetcolumn(id) * TILEPIXELS + x, sheetrow(id) * TILEPIXELS + y));
 }
 
 Color meanofcell(const Image& sheet, int id)
@@ -113,7 +113,7 @@ TEST(Resources, TileSheetsAreOpaqueRgbaWithEveryCellDrawn)
         SCOPED_TRACE(name);
         Image sheet = loadsheet(name);
         ASSERT_NE(sheet.data, nullptr);
-        for (int id = 0; id < 256; id++) {
+        for (int id = 0; id < TILEKINDS; id++) {
             SCOPED_TRACE(id);
             std::set<uint32_t> colours;
             int translucent = 0;
@@ -138,8 +138,8 @@ TEST(Resources, OnlyRoadVergesArePureGreen)
         SCOPED_TRACE(name);
         Image sheet = loadsheet(name);
         ASSERT_NE(sheet.data, nullptr);
-        for (int id = 0; id < 256; id++) {
-            bool road = std::find(ROADS.begin(), ROADS.end(), id) != ROADS.end();
+        for (int id = 0; id < TILEKINDS; id++) {
+            bool road = std::find(ROADTILES, ROADTILES + ROADCOUNT, id) != ROADTILES + ROADCOUNT;
             int verge = 0;
             eachpixelofcell(sheet, id, [&](Color c) { verge += same(c, VERGE); });
             if (road) {
@@ -159,7 +159,7 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
     Image sheet = loadsheet("tilesheetl4");
     ASSERT_NE(sheet.data, nullptr);
     std::set<uint32_t> seen;
-    for (int id = 0; id < 256; id++) {
+    for (int id = 0; id < TILEKINDS; id++) {
         Color c = pixel(sheet, id, 0);
         EXPECT_TRUE(seen.insert((uint32_t)c.r << 16 | c.g << 8 | c.b).second) << "tile " << id << " repeats " << describe(c);
     }
@@ -389,8 +389,8 @@ TEST(Resources, ThePaintedMapAndTheGroundModelLoad)
 {
     Image map = LoadImage(resource("images/coolworld.png").c_str());
     EXPECT_EQ(map.format, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
-    EXPECT_EQ(map.width, 1024);
-    EXPECT_EQ(map.height, 1024);
+    EXPECT_EQ(map.width, WORLDSIDE);
+    EXPECT_EQ(map.height, WORLDSIDE);
     UnloadImage(map);
 
     openwindow();

@@ -146,6 +146,42 @@ TEST_F(TexturePasses, AGrayscaleSheetIsConvertedAndAShortOneSkipped)
     EXPECT_TRUE(samergb(sheetcolor(16, 0), {10, 20, 30, 255}));
 }
 
+// Every sheet file has its own lines: a second unreadable sheet is reported too, and each
+// problem of a file once.
+TEST_F(TexturePasses, EachSheetFileReportsEachProblemOnce)
+{
+    const char* L1 = "res/images/tilesheetl1.png";
+    const char* L2 = "res/images/tilesheetl2.png";
+    const struct {
+        const char* file;
+        int height;        // 0: the sheet could not be read
+        const char* line;  // the one line the tick says, or none
+    } steps[] = {
+        {L1, 0, "res/images/tilesheetl1.png: the tile sheet could not be read; its animation is skipped"},
+        {L2, 0, "res/images/tilesheetl2.png: the tile sheet could not be read; its animation is skipped"},
+        {L1, 0, nullptr},
+        {L2, 0, nullptr},
+        {L1, 100, "res/images/tilesheetl1.png: the tile sheet has fewer than 16 rows of tiles; its animation is skipped"},
+        {L2, 100, "res/images/tilesheetl2.png: the tile sheet has fewer than 16 rows of tiles; its animation is skipped"},
+        {L2, 100, nullptr},
+    };
+    const char* before = sheetfile;
+    for (const auto& step : steps) {
+        UnloadImage(sheet);
+        sheet = step.height ? GenImageColor(256, step.height, {10, 20, 30, 255}) : Image{};
+        sheetfile = step.file;
+        std::string output = capturestdout([] { updatetextures(); });
+        SCOPED_TRACE(std::string(step.file) + " " + std::to_string(step.height));
+        if (step.line) {
+            EXPECT_NE(output.find(step.line), std::string::npos) << output;
+            EXPECT_EQ(output.find("skipped"), output.rfind("skipped")) << "one line: " << output;
+        } else {
+            EXPECT_EQ(output.find("skipped"), std::string::npos) << output;
+        }
+    }
+    sheetfile = before;
+}
+
 TEST_F(TexturePasses, ANarrowSheetPaintsNothingButTheSky)
 {
     UnloadImage(sheet);

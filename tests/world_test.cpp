@@ -5,6 +5,7 @@
 #include "game/scenes/world/_render.h"
 #include "game/scenes/world/_update.h"
 #include "game/scenes/world/biome.h"
+#include "game/scenes/world/tiles.h"
 #include "game/scenes/world/world.h"
 #include "globals.h"
 #include "harness.h"
@@ -25,8 +26,7 @@ using namespace harness;
 
 namespace {
 
-const int SIDE = 1024;
-const int TILES = SIDE * SIDE;
+const int TILES = WORLDSIDE * WORLDSIDE;
 const int CHUNK = 64;
 const char MAPFILE[] = "res/images/coolworld.png";
 const char PALETTEFILE[] = "res/images/tilesheetl4.png";
@@ -48,8 +48,8 @@ std::string worldresources()
 Grid paintedgrid(int seed)
 {
     Grid grid(TILES);
-    for (int z = 0; z < SIDE; z++)
-        for (int x = 0; x < SIDE; x++) grid[z * SIDE + x] = static_cast<uint8_t>(x * 7 + z * 13 + seed * 101 + ((x ^ z) >> 4));
+    for (int z = 0; z < WORLDSIDE; z++)
+        for (int x = 0; x < WORLDSIDE; x++) grid[z * WORLDSIDE + x] = static_cast<uint8_t>(x * 7 + z * 13 + seed * 101 + ((x ^ z) >> 4));
     return grid;
 }
 
@@ -59,10 +59,10 @@ enum class Layout { Gray, QuarterRgba, Rgb, GrayAlpha, Rgba };
 // pixel layouts hold each id in a pixel's first channel, other channels holding noise.
 void writemap(const std::string& path, const Grid& grid, Layout layout)
 {
-    Image image = {nullptr, SIDE, SIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
+    Image image = {nullptr, WORLDSIDE, WORLDSIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
     std::vector<uint8_t> pixels(grid);
     if (layout == Layout::QuarterRgba) {
-        image.width = SIDE / 4;
+        image.width = WORLDSIDE / 4;
         image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
     } else if (layout != Layout::Gray) {
         const struct {
@@ -130,10 +130,10 @@ Climate climateof(int worldnumber)
 Grid generatedgrid(const Climate& climate)
 {
     Grid grid(TILES);
-    for (int z = 0; z < SIDE; z++)
-        for (int x = 0; x < SIDE; x++) {
+    for (int z = 0; z < WORLDSIDE; z++)
+        for (int x = 0; x < WORLDSIDE; x++) {
             int cz = z / CHUNK, cx = x / CHUNK;
-            grid[z * SIDE + x] = genbiome[climate.index[cz][cx]](x, z, climate.population[cz][cx]);
+            grid[z * WORLDSIDE + x] = genbiome[climate.index[cz][cx]](x, z, climate.population[cz][cx]);
         }
     return grid;
 }
@@ -152,13 +152,13 @@ long firstdifference(const uint8_t* a, const uint8_t* b)
 void expectgrid(const Grid& grid)
 {
     EXPECT_EQ(firstdifference(world.tiles, grid.data()), -1) << "tiles";
-    ASSERT_EQ(tilemaptx.width, SIDE);
-    ASSERT_EQ(tilemaptx.height, SIDE);
+    ASSERT_EQ(tilemaptx.width, WORLDSIDE);
+    ASSERT_EQ(tilemaptx.height, WORLDSIDE);
     ASSERT_EQ(tilemaptx.format, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
     EXPECT_EQ(firstdifference(static_cast<uint8_t*>(tilemaptx.data), grid.data()), -1) << "tilemaptx";
     Image texture = LoadImageFromTexture(tilemapp);
-    ASSERT_EQ(texture.width, SIDE);
-    ASSERT_EQ(texture.height, SIDE);
+    ASSERT_EQ(texture.width, WORLDSIDE);
+    ASSERT_EQ(texture.height, WORLDSIDE);
     ASSERT_EQ(texture.format, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
     EXPECT_EQ(firstdifference(static_cast<uint8_t*>(texture.data), grid.data()), -1) << "tilemapp";
     UnloadImage(texture);
@@ -235,10 +235,10 @@ TEST(PaintedMap, AMapThatCannotBeUsedLeavesTheGridAsItWas)
         {"not a picture", [] { writefile(MAPFILE, "painted by hand, honestly"); }, "is not a picture that can be decoded"},
         {"cut short", [&] { writefile(MAPFILE, png.substr(0, png.size() / 2)); }, "is not a picture that can be decoded"},
         {"too small", [] { writegrayimage(MAPFILE, 512, 512, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE); }, "is 512 x 512"},
-        {"a row short", [] { writegrayimage(MAPFILE, SIDE, SIDE - 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE); }, "is 1024 x 1023"},
-        {"quarter width but RGB", [] { writegrayimage(MAPFILE, SIDE / 4, SIDE, PIXELFORMAT_UNCOMPRESSED_R8G8B8); },
+        {"a row short", [] { writegrayimage(MAPFILE, WORLDSIDE, WORLDSIDE - 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE); }, "is 1024 x 1023"},
+        {"quarter width but RGB", [] { writegrayimage(MAPFILE, WORLDSIDE / 4, WORLDSIDE, PIXELFORMAT_UNCOMPRESSED_R8G8B8); },
          "is 256 x 1024 in pixel format 4"},
-        {"16-bit samples", [] { writefile(MAPFILE, sixteenbitpng(paintedgrid(5), SIDE)); }, "has 16-bit samples"},
+        {"16-bit samples", [] { writefile(MAPFILE, sixteenbitpng(paintedgrid(5), WORLDSIDE)); }, "has 16-bit samples"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -291,7 +291,7 @@ TEST(Generation, EveryChunkIsTheBiomeOfItsClimate)
             molten++;
             for (int z = cz * CHUNK; z < (cz + 1) * CHUNK; z++)
                 for (int x = cx * CHUNK; x < (cx + 1) * CHUNK; x++)
-                    ASSERT_EQ(world.tiles[z * SIDE + x], x % 2 == 0 ? 51 : 254) << "tile " << x << ", " << z;
+                    ASSERT_EQ(world.tiles[z * WORLDSIDE + x], x % 2 == 0 ? TILE_BASALT : TILE_LAVA) << "tile " << x << ", " << z;
         }
     EXPECT_GT(molten, 0) << "the default world has molten ruins";
 }
@@ -383,13 +383,13 @@ void expectsavedpicture(const std::string& path, const Grid& grid, int palettepi
     int32_t width, height;
     memcpy(&width, bmp.data() + 18, 4);
     memcpy(&height, bmp.data() + 22, 4);
-    EXPECT_EQ(width, SIDE);
-    EXPECT_EQ(height, SIDE);
-    for (int z = 0; z < SIDE; z++)
-        for (int x = 0; x < SIDE; x++) {
-            int t = grid[z * SIDE + x];
+    EXPECT_EQ(width, WORLDSIDE);
+    EXPECT_EQ(height, WORLDSIDE);
+    for (int z = 0; z < WORLDSIDE; z++)
+        for (int x = 0; x < WORLDSIDE; x++) {
+            int t = grid[z * WORLDSIDE + x];
             Color want = t < palettepixels ? sheetcolour(t) : BLACK;
-            const unsigned char* bgr = reinterpret_cast<const unsigned char*>(bmp.data()) + 54 + ((SIDE - 1 - z) * SIDE + x) * 3;
+            const unsigned char* bgr = reinterpret_cast<const unsigned char*>(bmp.data()) + 54 + ((WORLDSIDE - 1 - z) * WORLDSIDE + x) * 3;
             ASSERT_TRUE(bgr[0] == want.b && bgr[1] == want.g && bgr[2] == want.r)
                 << "tile " << x << ", " << z << " id " << t << " is " << int(bgr[2]) << "," << int(bgr[1]) << "," << int(bgr[0]);
         }
@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaletteCase{"32 pixels", 8, 4, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, "has 32 pixels"},
                     PaletteCase{"RGB and 32 pixels", 8, 4, PIXELFORMAT_UNCOMPRESSED_R8G8B8, "has 32 pixels"},
                     PaletteCase{"missing", 0, 0, 0, "cannot be read"}),
-    [](const testing::TestParamInfo<PaletteCase>& info) { return "Sheet" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<PaletteCase>& testinfo) { return "Sheet" + std::to_string(testinfo.index); });
 
 // The real program, its window closed like a player would (no keys, so no keyboard focus
 // to share with other tests): it writes the picture of its world.

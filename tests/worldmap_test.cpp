@@ -2,6 +2,7 @@
 // Every biome's tile is somewhere, the start is ground with the town's sights close by and
 // open country beyond, bridges span water, every road tile shows the roads it joins, and
 // the sea runs all around the edge, where the ground beyond the map continues its border.
+#include "game/scenes/world/tiles.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@ using namespace harness;
 
 namespace {
 
-constexpr int SIDE = 1024;
-constexpr int START = 512;  // the player starts on tile (START, START)
-constexpr int FIRST_BRIDGE = 246, FIRST_LIQUID = 251;
-constexpr int PLAZA = 21;
+constexpr int START = CENTRETILE;  // the player starts on tile (START, START)
 
 // The painted map, one tile id per byte, row 0 first; empty when it cannot be read.
 class PaintedMap : public testing::Test {
@@ -29,22 +27,24 @@ protected:
     void SetUp() override
     {
         Image map = LoadImage((RESOURCES + "/images/coolworld.png").c_str());
-        bool usable = map.width == SIDE && map.height == SIDE && map.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE;
-        if (usable) tiles.assign((uint8_t*)map.data, (uint8_t*)map.data + SIDE * SIDE);
+        bool usable = map.width == WORLDSIDE && map.height == WORLDSIDE && map.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE;
+        if (usable) tiles.assign((uint8_t*)map.data, (uint8_t*)map.data + WORLDSIDE * WORLDSIDE);
         UnloadImage(map);
         ASSERT_TRUE(usable) << "res/images/coolworld.png is missing or not a 1024 x 1024 grayscale map";
     }
 
-    bool inside(int c, int r) const { return c >= 0 && r >= 0 && c < SIDE && r < SIDE; }
-    int at(int c, int r) const { return tiles[(size_t)r * SIDE + c]; }
+    bool inside(int c, int r) const { return c >= 0 && r >= 0 && c < WORLDSIDE && r < WORLDSIDE; }
+    int at(int c, int r) const { return tiles[(size_t)r * WORLDSIDE + c]; }
 };
 
-bool isliquid(int id) { return id >= FIRST_LIQUID; }
+bool isliquid(int id) { return id >= FIRSTLIQUID; }
 
 // Tiles a road may lead into: roads, bridges (not the jetty) and plazas.
 bool joinsroads(int id)
 {
-    static const std::set<int> joining = {28, 29, 30, 31, 44, 45, 246, 247, 248, 250, PLAZA};
+    static const std::set<int> joining = {TILE_ROAD_NS,      TILE_ROAD_EW,    TILE_ROAD_CROSSING,   TILE_ROAD_BEND_SE,
+                                          TILE_ROAD_T_EWS,   TILE_ROAD_END,   TILE_BRIDGE_NS,       TILE_BRIDGE_EW,
+                                          TILE_BRIDGE_CROSSING, TILE_ROPEBRIDGE, TILE_PLAZA};
     return joining.count(id) > 0;
 }
 
@@ -58,9 +58,11 @@ TEST_F(PaintedMap, EveryBiomeTileIsSomewhere)
     const struct {
         int id;
         const char* name;
-    } biomes[] = {{1, "grass"},   {5, "scorched earth"}, {6, "mist"},  {7, "glacier"}, {8, "snow"},
-                  {9, "tundra"},  {10, "forest"},        {11, "rock"}, {16, "salt"},   {18, "sand"},
-                  {19, "ruins"},  {51, "basalt"},        {254, "lava"}};
+    } biomes[] = {{TILE_GRASS, "grass"},   {TILE_SCORCHED, "scorched earth"}, {TILE_MIST, "mist"},
+                  {TILE_GLACIER, "glacier"}, {TILE_SNOW, "snow"},               {TILE_TUNDRA, "tundra"},
+                  {TILE_FOREST, "forest"}, {TILE_ROCK, "rock"},               {TILE_SALT, "salt"},
+                  {TILE_SAND, "sand"},     {TILE_RUINS, "ruins"},             {TILE_BASALT, "basalt"},
+                  {TILE_LAVA, "lava"}};
     std::set<int> present(tiles.begin(), tiles.end());
     for (const auto& biome : biomes)
         EXPECT_TRUE(present.count(biome.id)) << biome.name << " (" << biome.id << ") is missing";
@@ -70,7 +72,7 @@ TEST_F(PaintedMap, ThePlayerStartsOnGround)
 {
     // The player stands on the corner the four tiles around the origin share.
     for (int r = START - 1; r <= START; r++)
-        for (int c = START - 1; c <= START; c++) EXPECT_LT(at(c, r), FIRST_BRIDGE) << "tile (" << c << ", " << r << ")";
+        for (int c = START - 1; c <= START; c++) EXPECT_LT(at(c, r), FIRSTBRIDGE) << "tile (" << c << ", " << r << ")";
 }
 
 TEST_F(PaintedMap, TheTownsSightsAreCloseToTheStart)
@@ -80,13 +82,13 @@ TEST_F(PaintedMap, TheTownsSightsAreCloseToTheStart)
         std::set<int> ids;
         int within;  // tiles from the start, in either direction
     } sights[] = {
-        {"a road", {28, 29, 30, 31, 44, 45}, 4},
-        {"the town's plaza", {PLAZA}, 6},
-        {"ruined houses", {19, 20}, 12},
-        {"the river", {255}, 16},
-        {"a bridge", {246, 247, 248}, 16},
-        {"fields", {3}, 24},
-        {"a wood", {10}, 24},
+        {"a road", {ROADTILES, ROADTILES + ROADCOUNT}, 4},
+        {"the town's plaza", {TILE_PLAZA}, 6},
+        {"ruined houses", {TILE_RUINS, TILE_RUINEDWALL}, 12},
+        {"the river", {TILE_WATER}, 16},
+        {"a bridge", {TILE_BRIDGE_NS, TILE_BRIDGE_EW, TILE_BRIDGE_CROSSING}, 16},
+        {"fields", {TILE_FARMLAND}, 24},
+        {"a wood", {TILE_FOREST}, 24},
     };
     for (const auto& s : sights) {
         bool found = false;
@@ -99,9 +101,9 @@ TEST_F(PaintedMap, TheTownsSightsAreCloseToTheStart)
 TEST_F(PaintedMap, AWalkLeadsFromTheStartFarIntoTheWorld)
 {
     // Ground and bridges, four-connected: the player walks from the start without wading.
-    std::vector<bool> reached((size_t)SIDE * SIDE, false);
+    std::vector<bool> reached((size_t)WORLDSIDE * WORLDSIDE, false);
     std::deque<std::pair<int, int>> frontier = {{START, START}};
-    reached[(size_t)START * SIDE + START] = true;
+    reached[(size_t)START * WORLDSIDE + START] = true;
     int farthest = 0;
     while (!frontier.empty()) {
         auto [c, r] = frontier.front();
@@ -109,8 +111,8 @@ TEST_F(PaintedMap, AWalkLeadsFromTheStartFarIntoTheWorld)
         farthest = std::max({farthest, std::abs(c - START), std::abs(r - START)});
         for (int d = 0; d < 4; d++) {
             int nc = c + DC[d], nr = r + DR[d];
-            if (!inside(nc, nr) || reached[(size_t)nr * SIDE + nc] || isliquid(at(nc, nr))) continue;
-            reached[(size_t)nr * SIDE + nc] = true;
+            if (!inside(nc, nr) || reached[(size_t)nr * WORLDSIDE + nc] || isliquid(at(nc, nr))) continue;
+            reached[(size_t)nr * WORLDSIDE + nc] = true;
             frontier.push_back({nc, nr});
         }
     }
@@ -120,9 +122,9 @@ TEST_F(PaintedMap, AWalkLeadsFromTheStartFarIntoTheWorld)
 TEST_F(PaintedMap, BridgesSpanWater)
 {
     int bridges = 0;
-    for (int r = 0; r < SIDE; r++)
-        for (int c = 0; c < SIDE; c++) {
-            if (at(c, r) < FIRST_BRIDGE || isliquid(at(c, r))) continue;
+    for (int r = 0; r < WORLDSIDE; r++)
+        for (int c = 0; c < WORLDSIDE; c++) {
+            if (at(c, r) < FIRSTBRIDGE || isliquid(at(c, r))) continue;
             bridges++;
             bool water = false;
             for (int d = 0; d < 4; d++)
@@ -138,11 +140,16 @@ TEST_F(PaintedMap, EveryRoadTileJoinsTheRoadsItShows)
     const struct {
         int id;
         int sides;
-    } shapes[] = {{28, NORTH | SOUTH}, {29, EAST | WEST},         {30, NORTH | EAST | SOUTH | WEST},
-                  {31, SOUTH | EAST},  {44, EAST | WEST | SOUTH}, {246, NORTH | SOUTH}, {247, EAST | WEST}};
+    } shapes[] = {{TILE_ROAD_NS, NORTH | SOUTH},
+                  {TILE_ROAD_EW, EAST | WEST},
+                  {TILE_ROAD_CROSSING, NORTH | EAST | SOUTH | WEST},
+                  {TILE_ROAD_BEND_SE, SOUTH | EAST},
+                  {TILE_ROAD_T_EWS, EAST | WEST | SOUTH},
+                  {TILE_BRIDGE_NS, NORTH | SOUTH},
+                  {TILE_BRIDGE_EW, EAST | WEST}};
     int roads = 0;
-    for (int r = 0; r < SIDE; r++)
-        for (int c = 0; c < SIDE; c++)
+    for (int r = 0; r < WORLDSIDE; r++)
+        for (int c = 0; c < WORLDSIDE; c++)
             for (const auto& shape : shapes) {
                 if (at(c, r) != shape.id) continue;
                 roads++;
@@ -150,7 +157,7 @@ TEST_F(PaintedMap, EveryRoadTileJoinsTheRoadsItShows)
                 for (int d = 0; d < 4; d++)
                     if (inside(c + DC[d], r + DR[d]) && joinsroads(at(c + DC[d], r + DR[d]))) joined |= 1 << d;
                 // A bridge's sides run along the water, where nothing joins it.
-                int expected = shape.id >= FIRST_BRIDGE ? joined & shape.sides : joined;
+                int expected = shape.id >= FIRSTBRIDGE ? joined & shape.sides : joined;
                 EXPECT_EQ(expected, shape.sides) << "tile " << shape.id << " at (" << c << ", " << r << ")";
             }
     EXPECT_GT(roads, 0);
@@ -158,10 +165,10 @@ TEST_F(PaintedMap, EveryRoadTileJoinsTheRoadsItShows)
 
 TEST_F(PaintedMap, TheSeaRunsAllAroundTheEdge)
 {
-    for (int i = 0; i < SIDE; i++) {
+    for (int i = 0; i < WORLDSIDE; i++) {
         EXPECT_TRUE(isliquid(at(i, 0))) << "north edge, column " << i;
-        EXPECT_TRUE(isliquid(at(i, SIDE - 1))) << "south edge, column " << i;
+        EXPECT_TRUE(isliquid(at(i, WORLDSIDE - 1))) << "south edge, column " << i;
         EXPECT_TRUE(isliquid(at(0, i))) << "west edge, row " << i;
-        EXPECT_TRUE(isliquid(at(SIDE - 1, i))) << "east edge, row " << i;
+        EXPECT_TRUE(isliquid(at(WORLDSIDE - 1, i))) << "east edge, row " << i;
     }
 }

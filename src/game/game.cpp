@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <rlgl.h>
 
-int16_t renderw = 360, renderh = 240;
+int16_t renderw = DESIGNWIDTH, renderh = DESIGNHEIGHT;
 int scale;
 float winwidth, winheight;
 float prevresx, prevresy;
@@ -60,6 +60,30 @@ int framecap()
 {
     int rate = GetMonitorRefreshRate(GetCurrentMonitor());
     return rate > 0 ? rate : UNREPORTEDRATE;
+}
+
+designpoint windowtodesign(int windowx, int windowy)
+{
+    Vector2 perunit;  // window pixels per unit
+    if (cfg.internalres) {
+        perunit = {GetScreenWidth() / static_cast<float>(renderw), GetScreenHeight() / static_cast<float>(renderh)};
+    } else {
+        perunit = designtotarget();
+    }
+    return {static_cast<int>(windowx / perunit.x), static_cast<int>(windowy / perunit.y)};
+}
+
+Vector2 designtotarget()
+{
+    if (cfg.internalres) return {relresx, relresy};
+    return {GetScreenWidth() / static_cast<float>(DESIGNWIDTH), GetScreenHeight() / static_cast<float>(DESIGNHEIGHT)};
+}
+
+Rectangle viewarea()
+{
+    if (!cfg.internalres) return {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
+    Vector2 perunit = designtotarget();
+    return {0, 0, renderw * perunit.x, renderh * perunit.y};
 }
 
 // raylib only logs a failed window; everything that touches the graphics context after

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <raylib.h>
 
+// The design space menus and the status bar are laid out in, and the internal render size.
+const int DESIGNWIDTH = 360, DESIGNHEIGHT = 240;
+
 extern int16_t renderw, renderh;       // internal render size
 extern int scale;                      // the configuration's scale flag as 0 or 1
 extern float winwidth, winheight;      // window size, read every frame
@@ -23,6 +26,20 @@ extern bool quit;                      // the player asked to end the game
 void catchquitsignals();  // SIGINT, SIGTERM and SIGHUP become quit requests
 bool quitrequested();     // by the player or by a signal
 int framecap();           // frames a second: the display's refresh rate, or 60 where it reports none
+
+// A point in design units, as the menus hit-test it.
+struct designpoint {
+    int x, y;
+};
+// A window position in design units, truncated toward zero. In internal-resolution mode the
+// window stands for the render size rather than the design space.
+designpoint windowtodesign(int windowx, int windowy);
+// Target pixels per design unit: the window's shape at start in internal-resolution mode,
+// the window's present size over the design space otherwise.
+Vector2 designtotarget();
+// The part of the target the view covers: the render size scaled to the target in
+// internal-resolution mode, the whole window otherwise.
+Rectangle viewarea();
 
 void init();
 void render();  // one frame: the three steps below, unless the player quits

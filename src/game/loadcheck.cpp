@@ -33,7 +33,7 @@ static const int FNT_MAXPAGESIDE = 16384;
 // a line that the text does not end in time is read past it; next refuses to read one.
 class descriptorlines {
 public:
-    explicit descriptorlines(const std::string& text) : text(text) {}
+    explicit descriptorlines(const std::string& descriptor) : text(descriptor) {}
 
     bool next(std::string& line)
     {
@@ -152,7 +152,7 @@ static const uint32_t TTF_VERSION = 0x00010000, TTF_APPLEVERSION = 0x74727565;  
 // gives 0, so that a whole walk is checked once at its end.
 class tablewindow {
 public:
-    tablewindow(const std::string& file, uint64_t start, uint64_t length) : start(start), length(length), file(&file) {}
+    tablewindow(const std::string& path, uint64_t from, uint64_t size) : start(from), length(size), file(&path) {}
 
     uint32_t u8(uint64_t at) { return read(at, 1); }
     uint32_t u16(uint64_t at) { return read(at, 2); }

@@ -39,7 +39,7 @@ std::map<int, std::string> readhex(const std::string& path)
     while (std::getline(file, line)) {
         size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
-        int codepoint = (int)std::strtol(line.substr(0, colon).c_str(), nullptr, 16);
+        int codepoint = static_cast<int>(std::strtol(line.substr(0, colon).c_str(), nullptr, 16));
         if (codepoint <= 0xff) glyphs[codepoint] = line.substr(colon + 1);
     }
     return glyphs;
@@ -51,7 +51,7 @@ void writeconsolefont(const std::string& resdir, const std::string& unifonthex)
 {
     std::map<int, std::string> glyphs = readhex(unifonthex);
     std::vector<int> wanted = codepoints();
-    int rows = ((int)wanted.size() + PERROW - 1) / PERROW;
+    int rows = (static_cast<int>(wanted.size()) + PERROW - 1) / PERROW;
     Image page = GenImageColor(PERROW * CELLW, rows * CELLH, BLACK);
     ImageFormat(&page, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);  // raylib reads grey as the glyphs' alpha
     unsigned char* pixels = (unsigned char*)page.data;
@@ -66,9 +66,9 @@ void writeconsolefont(const std::string& resdir, const std::string& unifonthex)
         auto glyph = glyphs.find(codepoint);
         if (glyph == glyphs.end() || glyph->second.size() != GLYPHW * GLYPHH / 4)
             fail(std::string("no 8 x 16 glyph for U+") + TextFormat("%04X", codepoint) + " in " + unifonthex);
-        int x = (int)(i % PERROW) * CELLW + 1, y = (int)(i / PERROW) * CELLH + 1;
+        int x = static_cast<int>(i % PERROW) * CELLW + 1, y = static_cast<int>(i / PERROW) * CELLH + 1;
         for (int row = 0; row < GLYPHH; row++) {
-            int bits = (int)std::strtol(glyph->second.substr(row * 2, 2).c_str(), nullptr, 16);
+            int bits = static_cast<int>(std::strtol(glyph->second.substr(row * 2, 2).c_str(), nullptr, 16));
             for (int column = 0; column < GLYPHW; column++)
                 if (bits & (0x80 >> column)) pixels[(y + row) * page.width + x + column] = 255;
         }

@@ -18,6 +18,7 @@
 // by: 1 near the camera, fading to 0 before the near ring's edge, 0 in the outer rings.
 #include "ground.h"
 
+#include "game/scenes/world/tiles.h"
 #include "pixelart.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr double TILE_UNITS = 4;       // world units per tile edge
+constexpr double TILE_UNITS = TILEUNITS;  // world units per tile edge
 constexpr double GROUND_HEIGHT = 1;    // the feet of a player standing on ground are at 1.01
 constexpr double BANK = 0.25;          // world units from a tile's edge to its inner vertices
 constexpr int NEAR_REACH = 16;         // tiles either side of the camera's tile in mesh 0

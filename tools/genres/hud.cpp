@@ -156,7 +156,7 @@ void writecursor(const std::string& resdir)
         for (int x = 0; x < 10; x++) {
             char c = arrow[y][x];
             if (c == '#') cursor.at(x, y) = rgb(0x1a1420);
-            if (c == '+') cursor.at(x, y) = mixcolor(rgb(0xfff4d8), BRASS, (float)y / 40);
+            if (c == '+') cursor.at(x, y) = mixcolor(rgb(0xfff4d8), BRASS, static_cast<float>(y) / 40);
         }
     savepng(cursor, resdir + "/images/playercursor.png");
 }

@@ -24,12 +24,12 @@ uint32_t hash(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 
 float random01(uint32_t seed, int x, int y)
 {
-    return (hash(seed, (uint32_t)x, (uint32_t)y) >> 8) * (1.0f / 16777216.0f);
+    return (hash(seed, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) >> 8) * (1.0f / 16777216.0f);
 }
 
 int randomint(uint32_t seed, int x, int below)
 {
-    return (int)(random01(seed, x, 0x5151) * below);
+    return static_cast<int>(random01(seed, x, 0x5151) * below);
 }
 
 static int wrapindex(int i, int n) { return ((i % n) + n) % n; }
@@ -37,7 +37,7 @@ static int wrapindex(int i, int n) { return ((i % n) + n) % n; }
 float latticenoise(uint32_t seed, float u, float v, int wrapu, int wrapv)
 {
     float fu = std::floor(u), fv = std::floor(v);
-    int iu = (int)fu, iv = (int)fv;
+    int iu = static_cast<int>(fu), iv = static_cast<int>(fv);
     float tu = u - fu, tv = v - fv;
     tu = tu * tu * (3 - 2 * tu);
     tv = tv * tv * (3 - 2 * tv);
@@ -55,7 +55,7 @@ float fractalnoise(uint32_t seed, float x, float y, int width, int height, int c
     for (int octave = 0; octave < octaves; octave++) {
         int cellsu = cells << octave;
         // Keep the cells square where the picture is not: as many rows of cells as fit.
-        int cellsv = std::max(1, (int)std::lround((double)cellsu * height / width));
+        int cellsv = std::max(1, static_cast<int>(std::lround(static_cast<double>(cellsu) * height / width)));
         float u = x * cellsu / width, v = y * cellsv / height;
         sum += amplitude * latticenoise(hash(seed, octave), u, v, cellsu, cellsv);
         weight += amplitude;
@@ -72,12 +72,13 @@ float bayer(int x, int y)
 
 Color rgb(uint32_t hex)
 {
-    return {(unsigned char)(hex >> 16), (unsigned char)(hex >> 8), (unsigned char)hex, 255};
+    return {static_cast<unsigned char>(hex >> 16), static_cast<unsigned char>(hex >> 8),
+            static_cast<unsigned char>(hex), 255};
 }
 
 static unsigned char channel(float value)
 {
-    return (unsigned char)std::clamp((int)std::lround(value), 0, 255);
+    return static_cast<unsigned char>(std::clamp(static_cast<int>(std::lround(value)), 0, 255));
 }
 
 Color mixcolor(Color a, Color b, float t)
@@ -96,20 +97,20 @@ bool samecolor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b
 Color ramp::at(float value, int x, int y) const
 {
     float position = std::clamp(value, 0.0f, 1.0f) * (shades.size() - 1);
-    int low = (int)position;
+    int low = static_cast<int>(position);
     float fraction = position - low;
     return (*this)[fraction > bayer(x, y) ? low + 1 : low];
 }
 
 Color ramp::operator[](int index) const
 {
-    return shades[std::clamp(index, 0, (int)shades.size() - 1)];
+    return shades[std::clamp(index, 0, static_cast<int>(shades.size()) - 1)];
 }
 
-canvas::canvas(int w, int h, Color fill) : width(w), height(h), pixels((size_t)w * h, fill) {}
+canvas::canvas(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
 
-Color& canvas::at(int x, int y) { return pixels[(size_t)y * width + x]; }
-Color canvas::at(int x, int y) const { return pixels[(size_t)y * width + x]; }
+Color& canvas::at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+Color canvas::at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 Color& canvas::wrapped(int x, int y) { return at(wrapindex(x, width), wrapindex(y, height)); }
 
 void canvas::blit(const canvas& source, int x, int y)

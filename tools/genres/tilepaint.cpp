@@ -33,14 +33,14 @@ void speckles(tile& t, std::initializer_list<Color> colours, int count, uint32_t
     std::vector<Color> list(colours);
     for (int i = 0; i < count; i++) {
         int x = randomint(seed, i * 3, TILE), y = randomint(seed, i * 3 + 1, TILE);
-        t.at(x, y) = list[randomint(seed, i * 3 + 2, (int)list.size())];
+        t.at(x, y) = list[randomint(seed, i * 3 + 2, static_cast<int>(list.size()))];
     }
 }
 
 void lump(tile& t, float cx, float cy, float radius, const ramp& shades, uint32_t seed, float shadow,
           float bumpiness)
 {
-    int reach = (int)std::ceil(radius * (1 + bumpiness)) + 2;
+    int reach = static_cast<int>(std::ceil(radius * (1 + bumpiness))) + 2;
     auto edge = [&](float dx, float dy) {
         float angle = std::atan2(dy, dx);
         float bump = latticenoise(seed, (angle + PI) / (2 * PI) * 7, 0.5f, 7, 1);
@@ -49,13 +49,13 @@ void lump(tile& t, float cx, float cy, float radius, const ramp& shades, uint32_
     // Shadow first, shifted south-east, then the lit body over it.
     for (int dy = -reach; dy <= reach; dy++)
         for (int dx = -reach; dx <= reach; dx++) {
-            int x = (int)std::floor(cx) + dx, y = (int)std::floor(cy) + dy;
+            int x = static_cast<int>(std::floor(cx)) + dx, y = static_cast<int>(std::floor(cy)) + dy;
             float sx = x + 0.5f - cx - 1.2f, sy = y + 0.5f - cy - 1.2f;
             if (std::hypot(sx, sy) < edge(sx, sy)) darken(t, x, y, shadow);
         }
     for (int dy = -reach; dy <= reach; dy++)
         for (int dx = -reach; dx <= reach; dx++) {
-            int x = (int)std::floor(cx) + dx, y = (int)std::floor(cy) + dy;
+            int x = static_cast<int>(std::floor(cx)) + dx, y = static_cast<int>(std::floor(cy)) + dy;
             float px = x + 0.5f - cx, py = y + 0.5f - cy;
             float distance = std::hypot(px, py), limit = edge(px, py);
             if (distance >= limit) continue;
@@ -79,7 +79,7 @@ void lumps(tile& t, const ramp& shades, int count, float minradius, float maxrad
 
 void crowns(tile& t, const ramp& leaves, int perside, float radius, uint32_t seed, float shadow)
 {
-    float spacing = (float)TILE / perside;
+    float spacing = static_cast<float>(TILE) / perside;
     for (int gy = 0; gy < perside; gy++)
         for (int gx = 0; gx < perside; gx++) {
             int i = gy * perside + gx;
@@ -95,11 +95,11 @@ void conifers(tile& t, const ramp& needles, int count, float radius, uint32_t se
     for (int i = 0; i < count; i++) {
         float cx = random01(seed, i, 1) * TILE, cy = random01(seed, i, 2) * TILE;
         float r = radius * (0.8f + 0.4f * random01(seed, i, 3));
-        int reach = (int)std::ceil(r) + 2;
+        int reach = static_cast<int>(std::ceil(r)) + 2;
         for (int pass = 0; pass < 2; pass++)
             for (int dy = -reach; dy <= reach; dy++)
                 for (int dx = -reach; dx <= reach; dx++) {
-                    int x = (int)std::floor(cx) + dx, y = (int)std::floor(cy) + dy;
+                    int x = static_cast<int>(std::floor(cx)) + dx, y = static_cast<int>(std::floor(cy)) + dy;
                     float px = x + 0.5f - cx - (pass == 0 ? 1.3f : 0), py = y + 0.5f - cy - (pass == 0 ? 1.3f : 0);
                     float angle = std::atan2(py, px);
                     // Eight branch tips around the trunk.
@@ -185,7 +185,7 @@ void cobbles(tile& t, const ramp& stone, Color mortar, int cells, uint32_t seed,
         int id;
     };
     std::vector<site> sites;
-    float size = (float)TILE / cells;
+    float size = static_cast<float>(TILE) / cells;
     for (int gy = 0; gy < cells; gy++)
         for (int gx = 0; gx < cells; gx++) {
             int id = gy * cells + gx;

@@ -1,14 +1,14 @@
 // The tile catalogue: the picture of every tile id, 0 to 255, at full detail, and the colour
 // each id has on the map of the world the game saves when it ends.
 //
-// Ids 0-245 are ground, 246-250 bridges, 251-255 liquids (254 lava, 255 water). The game
-// repaints grass (1), water (255), lava (254) and the verges of the road tiles, which are
-// drawn here in pure green so it can find them.
+// The ids and their classes are the game's (see its tiles.h). The game repaints the grass,
+// the water, the lava and the verges of the road tiles, which are drawn here in pure green
+// so it can find them.
 #pragma once
 
+#include "game/scenes/world/tiles.h"
 #include "tilepaint.h"
 
-constexpr int TILECOUNT = 256;
 constexpr Color VERGE = {0, 255, 0, 255};  // road verges, repainted as grass by the game
 
 tile painttile(int id);

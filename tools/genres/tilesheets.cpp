@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int COLUMNS = 16;
 constexpr int LEVELS = 4;
 constexpr int LEVELBLOCK[LEVELS] = {2, 4, 8, 16};  // pixels merged into one at each level
 constexpr float LEVELHAZE[LEVELS] = {0.08f, 0.16f, 0.24f, 0.32f};
@@ -44,8 +43,8 @@ tile distant(const tile& near, int block, float haze)
                     count++;
                 }
             if (count == 0) continue;
-            Color mean = {(unsigned char)(sum[0] / count), (unsigned char)(sum[1] / count),
-                          (unsigned char)(sum[2] / count), 255};
+            Color mean = {static_cast<unsigned char>(sum[0] / count), static_cast<unsigned char>(sum[1] / count),
+                          static_cast<unsigned char>(sum[2] / count), 255};
             mean = mixcolor(mean, HAZE, haze);
             if (samecolor(mean, VERGE)) mean = NEARVERGE;
             for (int y = by; y < by + block; y++)
@@ -60,8 +59,8 @@ std::vector<Color> palette()
 {
     std::vector<Color> colours;
     std::set<uint32_t> taken;
-    auto key = [](Color c) { return (uint32_t)c.r << 16 | (uint32_t)c.g << 8 | c.b; };
-    for (int id = 0; id < TILECOUNT; id++) {
+    auto key = [](Color c) { return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b; };
+    for (int id = 0; id < TILEKINDS; id++) {
         Color wanted = atlascolour(id), c = wanted;
         // Try ever larger nudges of one channel at a time, up and down: an invisible change.
         for (int step = 0; taken.count(key(c)) || samecolor(c, VERGE); step++) {
@@ -69,7 +68,7 @@ std::vector<Color> palette()
             c = wanted;
             unsigned char* channels[3] = {&c.b, &c.g, &c.r};
             unsigned char& value = *channels[(step / 2) % 3];
-            value = (unsigned char)std::clamp(value + amount, 0, 255);
+            value = static_cast<unsigned char>(std::clamp(value + amount, 0, 255));
         }
         taken.insert(key(c));
         colours.push_back(c);
@@ -79,8 +78,8 @@ std::vector<Color> palette()
 
 canvas sheet(const std::vector<tile>& tiles)
 {
-    canvas result(COLUMNS * TILE, COLUMNS * TILE);
-    for (int id = 0; id < TILECOUNT; id++) result.blit(tiles[id], (id % COLUMNS) * TILE, (id / COLUMNS) * TILE);
+    canvas result(SHEETCOLUMNS * TILE, SHEETCOLUMNS * TILE);
+    for (int id = 0; id < TILEKINDS; id++) result.blit(tiles[id], sheetcolumn(id) * TILE, sheetrow(id) * TILE);
     return result;
 }
 
@@ -89,7 +88,7 @@ canvas sheet(const std::vector<tile>& tiles)
 void writetilesheets(const std::string& resdir)
 {
     std::vector<tile> tiles;
-    for (int id = 0; id < TILECOUNT; id++) {
+    for (int id = 0; id < TILEKINDS; id++) {
         tiles.push_back(painttile(id));
         keepvergesapart(tiles.back(), id);
     }
@@ -101,7 +100,7 @@ void writetilesheets(const std::string& resdir)
         canvas picture = sheet(far);
         if (level == LEVELS - 1) {
             std::vector<Color> colours = palette();
-            for (int id = 0; id < TILECOUNT; id++) picture.at(id, 0) = colours[id];
+            for (int id = 0; id < TILEKINDS; id++) picture.at(id, 0) = colours[id];
         }
         savepng(picture, resdir + "/images/tilesheetl" + std::to_string(level + 1) + ".png");
     }

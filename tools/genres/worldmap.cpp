@@ -15,6 +15,7 @@
 // south, a stone circle to the west and Mirror Lake to the north-east.
 #include "worldmap.h"
 
+#include "game/scenes/world/tiles.h"
 #include "pixelart.h"
 
 #include <algorithm>
@@ -25,23 +26,20 @@
 
 namespace {
 
-constexpr int SIDE = 1024;  // tiles per edge of the world
-
-// Tile ids of the catalogue that the map uses.
-constexpr uint8_t EARTH = 0, GRASS = 1, MEADOW = 2, FARMLAND = 3, STEPPE = 4, SCORCHED = 5;
-constexpr uint8_t MIST = 6, GLACIER = 7, SNOW = 8, TUNDRA = 9, FOREST = 10, ROCK = 11, GRAVEL = 12;
-constexpr uint8_t MOUNTAIN = 13, SNOWYPINES = 14, JUNGLE = 15, SALT = 16, MUD = 17, SAND = 18;
-constexpr uint8_t RUINS = 19, RUINEDWALL = 20, PLAZA = 21, WOODFLOOR = 22, DUNES = 23, BEACH = 24;
-constexpr uint8_t ICE = 25, ASH = 26, OBSIDIAN = 27, ROAD_NS = 28, ROAD_EW = 29, ROAD_CROSSING = 30;
-constexpr uint8_t ROAD_BEND_SE = 31, ROAD_T_EWS = 44, ROAD_END = 45, BASALT = 51, BRIDGE_NS = 246;
-constexpr uint8_t BRIDGE_EW = 247, BRIDGE_CROSSING = 248, JETTY = 249, ROPEBRIDGE = 250;
-constexpr uint8_t SWAMPWATER = 251, DEEPWATER = 252, COLDWATER = 253, LAVA = 254, WATER = 255;
-constexpr uint8_t FIRST_LIQUID = SWAMPWATER;
-
 // Seeds of the independent noise fields.
 enum seed : uint32_t {
-    COASTSEED = 101, WARPSEED, LATITUDESEED, HUMIDITYSEED, DETAILSEED, RELIEFSEED, VOLCANOSEED,
-    SHORESEED, MEANDERSEED, SWAMPSEED, HOUSESEED, DESERTSEED,
+    COASTSEED = 101,
+    WARPSEED,
+    LATITUDESEED,
+    HUMIDITYSEED,
+    DETAILSEED,
+    RELIEFSEED,
+    VOLCANOSEED,
+    SHORESEED,
+    MEANDERSEED,
+    SWAMPSEED,
+    HOUSESEED,
+    DESERTSEED,
 };
 
 struct point {
@@ -52,15 +50,15 @@ struct point {
 std::vector<uint8_t> grid;
 std::vector<bool> road;
 
-bool inside(int c, int r) { return c >= 0 && r >= 0 && c < SIDE && r < SIDE; }
-uint8_t& tile(int c, int r) { return grid[(size_t)r * SIDE + c]; }
-bool isliquid(uint8_t id) { return id >= FIRST_LIQUID; }
+bool inside(int c, int r) { return c >= 0 && r >= 0 && c < WORLDSIDE && r < WORLDSIDE; }
+uint8_t& tile(int c, int r) { return grid[static_cast<size_t>(r) * WORLDSIDE + c]; }
+bool isliquid(uint8_t id) { return id >= FIRSTLIQUID; }
 bool isliquidat(int c, int r) { return inside(c, r) && isliquid(tile(c, r)); }
 
 // Smooth noise in [0, 1] over the world; `cells` is the coarsest grain across the world.
 double noise(uint32_t seed, double c, double r, int cells, int octaves)
 {
-    return fractalnoise(seed, (float)c, (float)r, SIDE, SIDE, cells, octaves);
+    return fractalnoise(seed, static_cast<float>(c), static_cast<float>(r), WORLDSIDE, WORLDSIDE, cells, octaves);
 }
 
 // Uniform in [0, 1), fixed per tile and seed: the speckle of single tiles.
@@ -97,11 +95,13 @@ double pathlength(const std::array<point, N>& path)
 template <typename F>
 void around(point centre, double reach, F paint)
 {
-    int c0 = std::max(0, (int)std::floor(centre.c - reach)), c1 = std::min(SIDE - 1, (int)std::ceil(centre.c + reach));
-    int r0 = std::max(0, (int)std::floor(centre.r - reach)), r1 = std::min(SIDE - 1, (int)std::ceil(centre.r + reach));
+    int c0 = std::max(0, static_cast<int>(std::floor(centre.c - reach))),
+        c1 = std::min(WORLDSIDE - 1, static_cast<int>(std::ceil(centre.c + reach)));
+    int r0 = std::max(0, static_cast<int>(std::floor(centre.r - reach))),
+        r1 = std::min(WORLDSIDE - 1, static_cast<int>(std::ceil(centre.r + reach)));
     for (int r = r0; r <= r1; r++)
         for (int c = c0; c <= c1; c++) {
-            double d = distance({(double)c, (double)r}, centre) / reach;
+            double d = distance({static_cast<double>(c), static_cast<double>(r)}, centre) / reach;
             if (d <= 1) paint(c, r, d);
         }
 }
@@ -110,13 +110,13 @@ void around(point centre, double reach, F paint)
 // Climate: sea, coast and the ground by latitude.
 
 constexpr point CONTINENT_CENTRE = {512, 512};
-constexpr double CONTINENT_RADIUS = 425;   // tiles from the centre to the mean coast
-constexpr double CONTINENT_SQUARENESS = 3; // exponent of the coast's superellipse: a broad land
-constexpr double COAST_WARP = 150;         // tiles the coast's outline is pushed about by
-constexpr double COAST_ROUGHNESS = 0.16;   // small bays and capes, in continent radii
-constexpr int SEA_MARGIN = 40;             // tiles along the world's edge that are always sea
-constexpr double DEEP_SEA = -0.035;        // landness below which the sea is deep
-constexpr double BEACH_BAND = 0.012;       // landness above sea level that is shore
+constexpr double CONTINENT_RADIUS = 425;    // tiles from the centre to the mean coast
+constexpr double CONTINENT_SQUARENESS = 3;  // exponent of the coast's superellipse: a broad land
+constexpr double COAST_WARP = 150;          // tiles the coast's outline is pushed about by
+constexpr double COAST_ROUGHNESS = 0.16;    // small bays and capes, in continent radii
+constexpr int SEA_MARGIN = 40;              // tiles along the world's edge that are always sea
+constexpr double DEEP_SEA = -0.035;         // landness below which the sea is deep
+constexpr double BEACH_BAND = 0.012;        // landness above sea level that is shore
 
 // Gulfs cut into the coast, and islands raised from the sea: centre and radius.
 struct blob {
@@ -130,7 +130,7 @@ constexpr double ISLAND_HEIGHT = 0.7;
 // Rows where the north's glaciers, snow and tundra end and the south's steppe and desert begin.
 constexpr double GLACIER_END = 165, SNOW_END = 285, TUNDRA_END = 345;
 constexpr double STEPPE_START = 690, DESERT_START = 765;
-constexpr double LATITUDE_WOBBLE = 160;    // rows the climate bands wander by
+constexpr double LATITUDE_WOBBLE = 160;  // rows the climate bands wander by
 
 // The hot humid south-west coast, where the woods are jungle, down into the desert's latitudes.
 constexpr blob JUNGLE_COAST = {{165, 745}, 135};
@@ -157,12 +157,12 @@ double landness(int c, int r)
     point p = warped(c, r, COAST_WARP);
     double dc = std::abs(p.c - CONTINENT_CENTRE.c) / CONTINENT_RADIUS;
     double dr = std::abs(p.r - CONTINENT_CENTRE.r) / CONTINENT_RADIUS;
-    double shape = 1 - std::pow(std::pow(dc, CONTINENT_SQUARENESS) + std::pow(dr, CONTINENT_SQUARENESS),
-                                1 / CONTINENT_SQUARENESS);
+    double shape =
+        1 - std::pow(std::pow(dc, CONTINENT_SQUARENESS) + std::pow(dr, CONTINENT_SQUARENESS), 1 / CONTINENT_SQUARENESS);
     double land = shape + COAST_ROUGHNESS * 2 * (noise(COASTSEED, c, r, 24, 5) - 0.5);
     for (const blob& gulf : GULFS) land -= within(p, gulf);
     for (const blob& island : ISLANDS) land += within(p, island) * ISLAND_HEIGHT;
-    int edge = std::min({c, r, SIDE - 1 - c, SIDE - 1 - r});
+    int edge = std::min({c, r, WORLDSIDE - 1 - c, WORLDSIDE - 1 - r});
     if (edge < SEA_MARGIN) land = std::min(land, DEEP_SEA * (1 + SEA_MARGIN - edge));
     return land;
 }
@@ -173,7 +173,8 @@ double latitude(int c, int r) { return r + LATITUDE_WOBBLE * 2 * (noise(LATITUDE
 double humidity(int c, int r)
 {
     double humid = noise(HUMIDITYSEED, c, r, 10, 4);
-    for (const blob& clearing : CLEARINGS) humid -= CLEARING_DRYNESS * within({(double)c, (double)r}, clearing);
+    for (const blob& clearing : CLEARINGS)
+        humid -= CLEARING_DRYNESS * within({static_cast<double>(c), static_cast<double>(r)}, clearing);
     return humid;
 }
 
@@ -181,10 +182,10 @@ double humidity(int c, int r)
 // detail sprinkles the odd patch of another ground.
 uint8_t northground(double lat, double humid, double detail)
 {
-    if (lat < GLACIER_END) return detail > 0.72 ? ICE : detail < 0.2 ? SNOW : GLACIER;
-    if (lat < SNOW_END) return humid > 0.56 ? SNOWYPINES : detail > 0.85 ? GRAVEL : SNOW;
-    if (humid > 0.64) return SNOWYPINES;
-    return detail > 0.8 ? SNOW : detail < 0.08 ? GRAVEL : TUNDRA;
+    if (lat < GLACIER_END) return detail > 0.72 ? TILE_ICE : detail < 0.2 ? TILE_SNOW : TILE_GLACIER;
+    if (lat < SNOW_END) return humid > 0.56 ? TILE_SNOWYPINES : detail > 0.85 ? TILE_GRAVEL : TILE_SNOW;
+    if (humid > 0.64) return TILE_SNOWYPINES;
+    return detail > 0.8 ? TILE_SNOW : detail < 0.08 ? TILE_GRAVEL : TILE_TUNDRA;
 }
 
 bool injungle(int c, int r, double lat)
@@ -194,51 +195,46 @@ bool injungle(int c, int r, double lat)
 
 uint8_t jungleground(double humid, double detail)
 {
-    if (humid > 0.45) return JUNGLE;
-    return detail > 0.85 ? MUD : GRASS;
+    if (humid > 0.45) return TILE_JUNGLE;
+    return detail > 0.85 ? TILE_MUD : TILE_GRASS;
 }
 
 uint8_t temperateground(double humid, double detail)
 {
-    if (humid > 0.57) return FOREST;
-    if (humid > 0.55) return detail > 0.5 ? FOREST : GRASS;
-    if (humid < 0.36) return detail > 0.6 ? MEADOW : GRASS;
-    return detail > 0.93 ? MEADOW : GRASS;
+    if (humid > 0.57) return TILE_FOREST;
+    if (humid > 0.55) return detail > 0.5 ? TILE_FOREST : TILE_GRASS;
+    if (humid < 0.36) return detail > 0.6 ? TILE_MEADOW : TILE_GRASS;
+    return detail > 0.93 ? TILE_MEADOW : TILE_GRASS;
 }
 
 uint8_t southground(double lat, double humid, double detail, double desert)
 {
-    if (lat < DESERT_START) return humid > 0.6 ? GRASS : detail > 0.85 ? EARTH : STEPPE;
-    if (desert > 0.6) return DUNES;
-    return detail > 0.9 ? EARTH : SAND;
+    if (lat < DESERT_START) return humid > 0.6 ? TILE_GRASS : detail > 0.85 ? TILE_EARTH : TILE_STEPPE;
+    if (desert > 0.6) return TILE_DUNES;
+    return detail > 0.9 ? TILE_EARTH : TILE_SAND;
 }
 
 uint8_t seaat(double land, int r, double detail)
 {
     bool frozen = r < GLACIER_END && detail > 0.78 && land > DEEP_SEA * 3;
-    if (frozen) return ICE;
-    return land < DEEP_SEA ? DEEPWATER : WATER;
+    if (frozen) return TILE_ICE;
+    return land < DEEP_SEA ? TILE_DEEPWATER : TILE_WATER;
 }
 
 void paintclimate()
 {
-    for (int r = 0; r < SIDE; r++)
-        for (int c = 0; c < SIDE; c++) {
+    for (int r = 0; r < WORLDSIDE; r++)
+        for (int c = 0; c < WORLDSIDE; c++) {
             double land = landness(c, r), detail = noise(DETAILSEED, c, r, 64, 2);
             double lat = latitude(c, r), humid = humidity(c, r);
             uint8_t& t = tile(c, r);
-            if (land < 0)
-                t = seaat(land, r, detail);
+            if (land < 0) t = seaat(land, r, detail);
             else if (land < BEACH_BAND)
-                t = lat < TUNDRA_END ? GRAVEL : lat < STEPPE_START ? BEACH : SAND;
-            else if (lat < TUNDRA_END)
-                t = northground(lat, humid, detail);
-            else if (injungle(c, r, lat))
-                t = jungleground(humid, detail);
-            else if (lat < STEPPE_START)
-                t = temperateground(humid, detail);
-            else
-                t = southground(lat, humid, detail, noise(DESERTSEED, c, r, 24, 3));
+                t = lat < TUNDRA_END ? TILE_GRAVEL : lat < STEPPE_START ? TILE_BEACH : TILE_SAND;
+            else if (lat < TUNDRA_END) t = northground(lat, humid, detail);
+            else if (injungle(c, r, lat)) t = jungleground(humid, detail);
+            else if (lat < STEPPE_START) t = temperateground(humid, detail);
+            else t = southground(lat, humid, detail, noise(DESERTSEED, c, r, 24, 3));
         }
 }
 
@@ -267,10 +263,10 @@ void paintranges()
             double d = distancetopath(warped(c, r, m.halfwidth * 1.5, 48), m.ridge) / width;
             d += 0.6 * (noise(RELIEFSEED + 1, c, r, 64, 3) - 0.5);
             bool cold = latitude(c, r) < SNOWLINE;
-            if (d < 0.22 && cold) tile(c, r) = SNOW;
-            else if (d < 0.4) tile(c, r) = MOUNTAIN;
-            else if (d < 0.72) tile(c, r) = ROCK;
-            else if (d < 1 && speckle(RELIEFSEED, c, r) < 1.2 - d) tile(c, r) = GRAVEL;
+            if (d < 0.22 && cold) tile(c, r) = TILE_SNOW;
+            else if (d < 0.4) tile(c, r) = TILE_MOUNTAIN;
+            else if (d < 0.72) tile(c, r) = TILE_ROCK;
+            else if (d < 1 && speckle(RELIEFSEED, c, r) < 1.2 - d) tile(c, r) = TILE_GRAVEL;
         });
     }
 }
@@ -286,8 +282,8 @@ constexpr std::array<std::array<point, 4>, 3> LAVA_FLOWS = {{
     {{{800, 800}, {770, 806}, {748, 820}, {736, 824}}},  // west, ending in a pool
 }};
 constexpr double LAVA_FLOW_HALFWIDTH = 1.2, CRUST_HALFWIDTH = 2.6;
-constexpr double LAVA_FLOW_WIGGLE = 5;    // tiles a flow wanders off its course
-constexpr double STEAM_REACH = 9;         // tiles of steam around the mouth of a flow in the sea
+constexpr double LAVA_FLOW_WIGGLE = 5;  // tiles a flow wanders off its course
+constexpr double STEAM_REACH = 9;       // tiles of steam around the mouth of a flow in the sea
 constexpr point LAVA_POOL = {734, 825};
 constexpr double LAVA_POOL_RADIUS = 5;
 constexpr std::array<blob, 2> STEAM_VENTS = {{{{772, 768}, 7}, {{826, 778}, 5}}};  // fumaroles on the flanks
@@ -299,11 +295,11 @@ void paintsteam(const std::array<point, N>& flow)
     for (size_t i = 0; i + 1 < N; i++)
         for (double s = 0; s < 1; s += 1 / distance(flow[i], flow[i + 1])) {
             point p = {flow[i].c + (flow[i + 1].c - flow[i].c) * s, flow[i].r + (flow[i + 1].r - flow[i].r) * s};
-            uint8_t t = tile((int)p.c, (int)p.r);
-            if (t != DEEPWATER && t != WATER) continue;
+            uint8_t t = tile(static_cast<int>(p.c), static_cast<int>(p.r));
+            if (t != TILE_DEEPWATER && t != TILE_WATER) continue;
             around(p, STEAM_REACH, [](int c, int r, double d) {
-                bool shore = !isliquidat(c, r) && tile(c, r) != LAVA;
-                if (shore && speckle(VOLCANOSEED + 5, c, r) > d * d) tile(c, r) = MIST;
+                bool shore = !isliquidat(c, r) && tile(c, r) != TILE_LAVA;
+                if (shore && speckle(VOLCANOSEED + 5, c, r) > d * d) tile(c, r) = TILE_MIST;
             });
             return;
         }
@@ -315,31 +311,33 @@ void paintvolcano()
         if (isliquidat(c, r)) return;
         // Round at the crater, ever more lobed further down the flanks.
         double lobes = 1 + VOLCANO_LOBES * 2 * (noise(VOLCANOSEED, c, r, 16, 4) - 0.5);
-        double d = distance({(double)c, (double)r}, VOLCANO) * lobes;
+        double d = distance({static_cast<double>(c), static_cast<double>(r)}, VOLCANO) * lobes;
         double grain = 0.6 * noise(VOLCANOSEED + 4, c, r, 96, 2) + 0.4 * speckle(VOLCANOSEED, c, r);
         uint8_t& t = tile(c, r);
-        if (d < CRATER) t = LAVA;
-        else if (d < OBSIDIAN_RING) t = grain < 0.6 ? OBSIDIAN : BASALT;
-        else if (d < BASALT_FLANK) t = grain < 0.5 ? BASALT : grain < 0.68 ? ASH : OBSIDIAN;
-        else if (d < ASH_FIELD) t = grain < 0.48 ? ASH : grain < 0.62 ? SCORCHED : BASALT;
-        else if (d < SCORCHED_PLAIN && speckle(VOLCANOSEED, c, r) < 2 * (SCORCHED_PLAIN - d) / (SCORCHED_PLAIN - ASH_FIELD))
-            t = SCORCHED;
+        if (d < CRATER) t = TILE_LAVA;
+        else if (d < OBSIDIAN_RING) t = grain < 0.6 ? TILE_OBSIDIAN : TILE_BASALT;
+        else if (d < BASALT_FLANK) t = grain < 0.5 ? TILE_BASALT : grain < 0.68 ? TILE_ASH : TILE_OBSIDIAN;
+        else if (d < ASH_FIELD) t = grain < 0.48 ? TILE_ASH : grain < 0.62 ? TILE_SCORCHED : TILE_BASALT;
+        else if (d < SCORCHED_PLAIN &&
+                 speckle(VOLCANOSEED, c, r) < 2 * (SCORCHED_PLAIN - d) / (SCORCHED_PLAIN - ASH_FIELD))
+            t = TILE_SCORCHED;
     });
     for (const auto& flow : LAVA_FLOWS) {
         around(flow[0], pathlength(flow) + CRUST_HALFWIDTH + LAVA_FLOW_WIGGLE, [&](int c, int r, double) {
             if (isliquidat(c, r)) return;
             double d = distancetopath(warped(c, r, LAVA_FLOW_WIGGLE, 64), flow);
-            if (d < LAVA_FLOW_HALFWIDTH) tile(c, r) = LAVA;
-            else if (d < CRUST_HALFWIDTH) tile(c, r) = speckle(VOLCANOSEED + 2, c, r) < 0.8 ? BASALT : OBSIDIAN;
+            if (d < LAVA_FLOW_HALFWIDTH) tile(c, r) = TILE_LAVA;
+            else if (d < CRUST_HALFWIDTH)
+                tile(c, r) = speckle(VOLCANOSEED + 2, c, r) < 0.8 ? TILE_BASALT : TILE_OBSIDIAN;
         });
         paintsteam(flow);
     }
     around(LAVA_POOL, LAVA_POOL_RADIUS + 2, [](int c, int r, double d) {
-        tile(c, r) = d * (LAVA_POOL_RADIUS + 2) < LAVA_POOL_RADIUS ? LAVA : OBSIDIAN;
+        tile(c, r) = d * (LAVA_POOL_RADIUS + 2) < LAVA_POOL_RADIUS ? TILE_LAVA : TILE_OBSIDIAN;
     });
     for (const blob& vent : STEAM_VENTS)
         around(vent.centre, vent.radius, [](int c, int r, double d) {
-            if (speckle(VOLCANOSEED + 3, c, r) > d) tile(c, r) = MIST;
+            if (speckle(VOLCANOSEED + 3, c, r) > d) tile(c, r) = TILE_MIST;
         });
 }
 
@@ -352,14 +350,14 @@ struct lake {
     uint8_t surface, shore;  // the lake's own tile, and the tile of its rim
 };
 constexpr std::array<lake, 8> LAKES = {{
-    {{551, 476}, 13, 8, WATER, BEACH},        // Mirror Lake, north-east of the start
-    {{300, 565}, 22, 14, WATER, BEACH},       // Westmere, on the Westrun
-    {{445, 200}, 26, 15, ICE, COLDWATER},     // the Frozen Lake, in the glaciers
-    {{335, 262}, 7, 5, COLDWATER, GRAVEL},    // a tarn in the Spine
-    {{662, 395}, 16, 11, WATER, GRASS},       // Hollow Lake, in the eastern woods
-    {{502, 829}, 6, 5, WATER, JUNGLE},        // the oasis pool of Sandmere
-    {{880, 650}, 10, 7, WATER, BEACH},        // a lagoon behind the east coast
-    {{420, 862}, 58, 30, SALT, SAND},         // the White Pan, a dry salt lake in the desert
+    {{551, 476}, 13, 8, TILE_WATER, TILE_BEACH},      // Mirror Lake, north-east of the start
+    {{300, 565}, 22, 14, TILE_WATER, TILE_BEACH},     // Westmere, on the Westrun
+    {{445, 200}, 26, 15, TILE_ICE, TILE_COLDWATER},   // the Frozen Lake, in the glaciers
+    {{335, 262}, 7, 5, TILE_COLDWATER, TILE_GRAVEL},  // a tarn in the Spine
+    {{662, 395}, 16, 11, TILE_WATER, TILE_GRASS},     // Hollow Lake, in the eastern woods
+    {{502, 829}, 6, 5, TILE_WATER, TILE_JUNGLE},      // the oasis pool of Sandmere
+    {{880, 650}, 10, 7, TILE_WATER, TILE_BEACH},      // a lagoon behind the east coast
+    {{420, 862}, 58, 30, TILE_SALT, TILE_SAND},       // the White Pan, a dry salt lake in the desert
 }};
 constexpr double SHORE_WIDTH = 0.25;  // of a lake's radius
 
@@ -385,9 +383,9 @@ void paintswamp()
     around(SWAMP, SWAMP_RADIUS, [](int c, int r, double d) {
         double wet = noise(SWAMPSEED, c, r, 90, 3) + 0.35 * (0.5 - d);
         uint8_t& t = tile(c, r);
-        if (wet > 0.54) t = SWAMPWATER;
-        else if (wet > 0.5) t = MUD;
-        else if (wet > 0.44 && speckle(SWAMPSEED, c, r) < 0.4) t = MUD;
+        if (wet > 0.54) t = TILE_SWAMPWATER;
+        else if (wet > 0.5) t = TILE_MUD;
+        else if (wet > 0.44 && speckle(SWAMPSEED, c, r) < 0.4) t = TILE_MUD;
     });
 }
 
@@ -407,13 +405,13 @@ constexpr std::array<river, 5> RIVERS = {{
     // the Northrun: from the Spine's north flank to the northern sea
     {{{{352, 296}, {340, 250}, {322, 200}, {312, 150}, {322, 100}, {330, 20}}}, 1.4, 3.0},
 }};
-constexpr double MEANDER = 9;             // tiles a river swings by either side of its course
-constexpr double MEANDER_WAVELENGTH = 40; // tiles along the course per swing
-constexpr double RIVER_STEP = 0.25;       // tiles between painted points along a course
-constexpr int MEANDER_PERIOD = 1 << 12;   // swings before the meander pattern repeats: never
+constexpr double MEANDER = 9;              // tiles a river swings by either side of its course
+constexpr double MEANDER_WAVELENGTH = 40;  // tiles along the course per swing
+constexpr double RIVER_STEP = 0.25;        // tiles between painted points along a course
+constexpr int MEANDER_PERIOD = 1 << 12;    // swings before the meander pattern repeats: never
 
 // Cold where the course runs through the north, warm water elsewhere.
-uint8_t riverwater(int c, int r) { return latitude(c, r) < TUNDRA_END ? COLDWATER : WATER; }
+uint8_t riverwater(int c, int r) { return latitude(c, r) < TUNDRA_END ? TILE_COLDWATER : TILE_WATER; }
 
 void paintriver(const river& v, uint32_t meanderseed)
 {
@@ -426,15 +424,15 @@ void paintriver(const river& v, uint32_t meanderseed)
             // The swing fades out at both ends, so the river leaves its source and reaches its
             // mouth where the table says.
             double bends = (travelled + s) / MEANDER_WAVELENGTH;
-            double wave = 0.7 * latticenoise(meanderseed, (float)bends, 0, MEANDER_PERIOD, 1) +
-                          0.3 * latticenoise(meanderseed + 1, (float)bends * 3, 0, MEANDER_PERIOD, 1);
+            double wave = 0.7 * latticenoise(meanderseed, static_cast<float>(bends), 0, MEANDER_PERIOD, 1) +
+                          0.3 * latticenoise(meanderseed + 1, static_cast<float>(bends) * 3, 0, MEANDER_PERIOD, 1);
             double swing = MEANDER * std::sin(along * M_PI) * (wave - 0.5) * 2;
             point p = {a.c + (b.c - a.c) * s / length - (b.r - a.r) / length * swing,
                        a.r + (b.r - a.r) * s / length + (b.c - a.c) / length * swing};
             double halfwidth = (v.sourcewidth + (v.mouthwidth - v.sourcewidth) * along) / 2;
             around(p, halfwidth, [](int c, int r, double) {
                 uint8_t& t = tile(c, r);
-                if (t == LAVA || t == ICE || isliquid(t)) return;
+                if (t == TILE_LAVA || t == TILE_ICE || isliquid(t)) return;
                 t = riverwater(c, r);
             });
         }
@@ -444,28 +442,28 @@ void paintriver(const river& v, uint32_t meanderseed)
 
 void paintrivers()
 {
-    for (size_t i = 0; i < RIVERS.size(); i++) paintriver(RIVERS[i], MEANDERSEED + (uint32_t)i);
+    for (size_t i = 0; i < RIVERS.size(); i++) paintriver(RIVERS[i], MEANDERSEED + static_cast<uint32_t>(i));
 }
 
 // ---------------------------------------------------------------------------------------
 // Settlements: ruined towns.
 
 struct town {
-    point plaza;        // centre of the cobbled plaza
-    int plazahalf;      // the plaza spans this many tiles either side of its centre
-    double radius;      // houses stand within this many tiles of the plaza
-    double density;     // share of the building plots inside that radius with a house
-    double fields;      // farmland reaches this far out (0: no fields)
-    uint8_t floor;      // what is left inside the walls
+    point plaza;     // centre of the cobbled plaza
+    int plazahalf;   // the plaza spans this many tiles either side of its centre
+    double radius;   // houses stand within this many tiles of the plaza
+    double density;  // share of the building plots inside that radius with a house
+    double fields;   // farmland reaches this far out (0: no fields)
+    uint8_t floor;   // what is left inside the walls
 };
 constexpr std::array<town, 7> TOWNS = {{
-    {{516, 510}, 2, 24, 0.85, 42, WOODFLOOR},  // Vellmoran, where the player starts
-    {{516, 230}, 2, 16, 0.7, 0, WOODFLOOR},    // Frosthold, in the snow
-    {{516, 826}, 2, 15, 0.6, 0, SAND},         // Sandmere, the desert oasis
-    {{194, 510}, 3, 20, 0.8, 34, WOODFLOOR},   // Westholm, near the western gulf
-    {{884, 510}, 3, 20, 0.8, 32, WOODFLOOR},   // Saltmere, the harbour of the east coast
-    {{760, 734}, 2, 16, 0.6, 0, BASALT},       // Emberfall, buried by the volcano
-    {{200, 762}, 2, 15, 0.6, 0, MUD},          // Mossgate, overgrown by the jungle
+    {{516, 510}, 2, 24, 0.85, 42, TILE_WOODFLOOR},  // Vellmoran, where the player starts
+    {{516, 230}, 2, 16, 0.7, 0, TILE_WOODFLOOR},    // Frosthold, in the snow
+    {{516, 826}, 2, 15, 0.6, 0, TILE_SAND},         // Sandmere, the desert oasis
+    {{194, 510}, 3, 20, 0.8, 34, TILE_WOODFLOOR},   // Westholm, near the western gulf
+    {{884, 510}, 3, 20, 0.8, 32, TILE_WOODFLOOR},   // Saltmere, the harbour of the east coast
+    {{760, 734}, 2, 16, 0.6, 0, TILE_BASALT},       // Emberfall, buried by the volcano
+    {{200, 762}, 2, 15, 0.6, 0, TILE_MUD},          // Mossgate, overgrown by the jungle
 }};
 constexpr size_t EMBERFALL = 5;  // in TOWNS
 
@@ -483,9 +481,9 @@ constexpr int FIELD_WIDTH = 7, FIELD_DEPTH = 4;  // tiles of one field
 // Ground a building may stand on: not water, road or another building.
 bool buildable(int c, int r)
 {
-    if (!inside(c, r) || road[(size_t)r * SIDE + c]) return false;
+    if (!inside(c, r) || road[static_cast<size_t>(r) * WORLDSIDE + c]) return false;
     uint8_t t = tile(c, r);
-    return !isliquid(t) && t != PLAZA && t != RUINEDWALL && t != WOODFLOOR && t != MOUNTAIN;
+    return !isliquid(t) && t != TILE_PLAZA && t != TILE_RUINEDWALL && t != TILE_WOODFLOOR && t != TILE_MOUNTAIN;
 }
 
 bool ongreen(int c, int r) { return c >= GREEN_WEST && c <= GREEN_EAST && r >= GREEN_NORTH && r <= GREEN_SOUTH; }
@@ -501,13 +499,13 @@ void painthouse(int c, int r, int w, int h, uint8_t floor, uint32_t id)
         for (int x = c; x < c + w; x++) {
             bool wall = x == c || y == r || x == c + w - 1 || y == r + h - 1;
             double fall = speckle(HOUSESEED + id, x, y);
-            tile(x, y) = !wall ? floor : fall < 0.62 ? RUINEDWALL : fall < 0.85 ? RUINS : floor;
+            tile(x, y) = !wall ? floor : fall < 0.62 ? TILE_RUINEDWALL : fall < 0.85 ? TILE_RUINS : floor;
         }
 }
 
 void painttown(const town& t, uint32_t id)
 {
-    int pc = (int)t.plaza.c, pr = (int)t.plaza.r;
+    int pc = static_cast<int>(t.plaza.c), pr = static_cast<int>(t.plaza.r);
     if (t.fields > 0)
         around(t.plaza, t.fields * 1.3, [&](int c, int r, double) {
             // Fields in blocks, some lying fallow, the outermost ones ragged.
@@ -515,50 +513,55 @@ void painttown(const town& t, uint32_t id)
             point block = {(bc + 0.5) * FIELD_WIDTH, (br + 0.5) * FIELD_DEPTH};
             double reach = distance(block, t.plaza) / t.fields + 0.3 * speckle(HOUSESEED + id + 1, bc, br);
             bool sown = speckle(HOUSESEED + id, bc, br) < 0.6;
-            if (reach > 0.55 && reach < 1.15 && sown && buildable(c, r) && tile(c, r) != FOREST) tile(c, r) = FARMLAND;
+            if (reach > 0.55 && reach < 1.15 && sown && buildable(c, r) && tile(c, r) != TILE_FOREST)
+                tile(c, r) = TILE_FARMLAND;
         });
     // A house may stand on each plot of a grid around the plaza, shifted a little either way.
-    int plots = (int)(t.radius / HOUSE_PLOT) + 1;
+    int plots = static_cast<int>(t.radius / HOUSE_PLOT) + 1;
     for (int gr = -plots; gr <= plots; gr++)
         for (int gc = -plots; gc <= plots; gc++) {
-            uint32_t plot = id * 1000 + (uint32_t)((gr + plots) * (2 * plots + 1) + gc + plots);
-            if (std::hypot(gc, gr) * HOUSE_PLOT > t.radius || speckle(HOUSESEED, (int)plot, 0) > t.density) continue;
-            int w = 3 + (int)(speckle(HOUSESEED, (int)plot, 3) * 3);
-            int h = 3 + (int)(speckle(HOUSESEED, (int)plot, 4) * 2);
-            int c = pc + gc * HOUSE_PLOT - w / 2 + (int)(speckle(HOUSESEED, (int)plot, 1) * 3) - 1;
-            int r = pr + gr * HOUSE_PLOT - h / 2 + (int)(speckle(HOUSESEED, (int)plot, 2) * 3) - 1;
+            uint32_t plot = id * 1000 + static_cast<uint32_t>((gr + plots) * (2 * plots + 1) + gc + plots);
+            if (std::hypot(gc, gr) * HOUSE_PLOT > t.radius || speckle(HOUSESEED, static_cast<int>(plot), 0) > t.density)
+                continue;
+            int w = 3 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 3) * 3);
+            int h = 3 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 4) * 2);
+            int c =
+                pc + gc * HOUSE_PLOT - w / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 1) * 3) - 1;
+            int r =
+                pr + gr * HOUSE_PLOT - h / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 2) * 3) - 1;
             painthouse(c, r, w, h, t.floor, plot);
         }
     around(t.plaza, t.radius * 1.2, [&](int c, int r, double d) {
         bool rubble = speckle(HOUSESEED + id + 50, c, r) < 0.12 * (1.2 - d);
-        if (rubble && buildable(c, r) && !ongreen(c, r)) tile(c, r) = RUINS;
+        if (rubble && buildable(c, r) && !ongreen(c, r)) tile(c, r) = TILE_RUINS;
     });
     for (int r = pr - t.plazahalf; r <= pr + t.plazahalf; r++)
-        for (int c = pc - t.plazahalf; c <= pc + t.plazahalf; c++) tile(c, r) = PLAZA;
+        for (int c = pc - t.plazahalf; c <= pc + t.plazahalf; c++) tile(c, r) = TILE_PLAZA;
 }
 
 void paintstart()
 {
     around(OLD_WOOD, OLD_WOOD_RADIUS, [](int c, int r, double d) {
-        if (!isliquidat(c, r) && noise(DETAILSEED + 7, c, r, 128, 2) > d * 0.6) tile(c, r) = FOREST;
+        if (!isliquidat(c, r) && noise(DETAILSEED + 7, c, r, 128, 2) > d * 0.6) tile(c, r) = TILE_FOREST;
     });
     for (int r = GREEN_NORTH; r <= GREEN_SOUTH; r++)
         for (int c = GREEN_WEST; c <= GREEN_EAST; c++)
-            tile(c, r) = speckle(DETAILSEED, c, r) < 0.2 ? MEADOW : GRASS;
+            tile(c, r) = speckle(DETAILSEED, c, r) < 0.2 ? TILE_MEADOW : TILE_GRASS;
     around(STONE_CIRCLE, STONE_CIRCLE_RADIUS + 1, [](int c, int r, double d) {
         double ring = d * (STONE_CIRCLE_RADIUS + 1);
-        tile(c, r) = std::abs(ring - STONE_CIRCLE_RADIUS) < 0.5 && (c + r) % 2 == 0 ? RUINS : MEADOW;
+        tile(c, r) = std::abs(ring - STONE_CIRCLE_RADIUS) < 0.5 && (c + r) % 2 == 0 ? TILE_RUINS : TILE_MEADOW;
     });
 }
 
 void painttowns()
 {
-    for (size_t i = 0; i < TOWNS.size(); i++) painttown(TOWNS[i], (uint32_t)i);
+    for (size_t i = 0; i < TOWNS.size(); i++) painttown(TOWNS[i], static_cast<uint32_t>(i));
     paintstart();
     // Emberfall's streets run with lava in every other column, as the molten ruins do.
     const town& ember = TOWNS[EMBERFALL];
     around(ember.plaza, ember.radius * 0.5, [](int c, int r, double) {
-        if (tile(c, r) != PLAZA && tile(c, r) != RUINEDWALL) tile(c, r) = c % 2 == 0 ? BASALT : LAVA;
+        if (tile(c, r) != TILE_PLAZA && tile(c, r) != TILE_RUINEDWALL)
+            tile(c, r) = c % 2 == 0 ? TILE_BASALT : TILE_LAVA;
     });
 }
 
@@ -571,34 +574,35 @@ struct stretch {
 };
 constexpr int KINGS_ROW = 510, NORTH_ROAD_COLUMN = 516;
 constexpr std::array<stretch, 6> ROADS = {{
-    {197, KINGS_ROW, 881, KINGS_ROW},                       // the King's Road, Westholm to Saltmere
-    {NORTH_ROAD_COLUMN, 233, NORTH_ROAD_COLUMN, 823},       // the North Road, Frosthold to Sandmere
-    {760, KINGS_ROW, 760, 731},                             // the road down to Emberfall
-    {200, KINGS_ROW, 200, 759},                             // the road south to Mossgate
-    {(int)STONE_CIRCLE.c, KINGS_ROW, (int)STONE_CIRCLE.c, 513},  // a track to the stone circle
-    {606, KINGS_ROW, 606, 566},                             // the causeway down to the Fens
+    {197, KINGS_ROW, 881, KINGS_ROW},                  // the King's Road, Westholm to Saltmere
+    {NORTH_ROAD_COLUMN, 233, NORTH_ROAD_COLUMN, 823},  // the North Road, Frosthold to Sandmere
+    {760, KINGS_ROW, 760, 731},                        // the road down to Emberfall
+    {200, KINGS_ROW, 200, 759},                        // the road south to Mossgate
+    {static_cast<int>(STONE_CIRCLE.c), KINGS_ROW, static_cast<int>(STONE_CIRCLE.c),
+     513},                       // a track to the stone circle
+    {606, KINGS_ROW, 606, 566},  // the causeway down to the Fens
 }};
 
 // The road tile for each set of connections, indexed by north | east << 1 | south << 2 | west << 3.
 // Shapes the catalogue has no tile for are paved as a small cobbled square.
 constexpr std::array<uint8_t, 16> ROAD_SHAPES = {
-    ROAD_END, ROAD_END, ROAD_END, PLAZA,          // none, n, e, n+e
-    ROAD_END, ROAD_NS, ROAD_BEND_SE, PLAZA,       // s, n+s, e+s, n+e+s
-    ROAD_END, PLAZA, ROAD_EW, PLAZA,              // w, n+w, e+w, n+e+w
-    PLAZA, PLAZA, ROAD_T_EWS, ROAD_CROSSING,      // s+w, n+s+w, e+s+w, all
+    TILE_ROAD_END, TILE_ROAD_END, TILE_ROAD_END,     TILE_PLAZA,          // none, n, e, n+e
+    TILE_ROAD_END, TILE_ROAD_NS,  TILE_ROAD_BEND_SE, TILE_PLAZA,          // s, n+s, e+s, n+e+s
+    TILE_ROAD_END, TILE_PLAZA,    TILE_ROAD_EW,      TILE_PLAZA,          // w, n+w, e+w, n+e+w
+    TILE_PLAZA,    TILE_PLAZA,    TILE_ROAD_T_EWS,   TILE_ROAD_CROSSING,  // s+w, n+s+w, e+s+w, all
 };
 
 bool connects(int c, int r)
 {
-    return inside(c, r) && (road[(size_t)r * SIDE + c] || tile(c, r) == PLAZA);
+    return inside(c, r) && (road[static_cast<size_t>(r) * WORLDSIDE + c] || tile(c, r) == TILE_PLAZA);
 }
 
 uint8_t bridgeover(uint8_t water, bool northsouth, bool eastwest)
 {
-    if (water == COLDWATER) return ROPEBRIDGE;
-    if (northsouth && !eastwest) return BRIDGE_NS;
-    if (eastwest && !northsouth) return BRIDGE_EW;
-    return BRIDGE_CROSSING;
+    if (water == TILE_COLDWATER) return TILE_ROPEBRIDGE;
+    if (northsouth && !eastwest) return TILE_BRIDGE_NS;
+    if (eastwest && !northsouth) return TILE_BRIDGE_EW;
+    return TILE_BRIDGE_CROSSING;
 }
 
 // Marks the roads' tiles before the towns are built, so that no house stands on a road.
@@ -606,18 +610,19 @@ void layroads()
 {
     for (const stretch& s : ROADS)
         for (int r = std::min(s.r0, s.r1); r <= std::max(s.r0, s.r1); r++)
-            for (int c = std::min(s.c0, s.c1); c <= std::max(s.c0, s.c1); c++) road[(size_t)r * SIDE + c] = true;
+            for (int c = std::min(s.c0, s.c1); c <= std::max(s.c0, s.c1); c++)
+                road[static_cast<size_t>(r) * WORLDSIDE + c] = true;
 }
 
 // Gives every road tile the shape of its connections, and a bridge where it crosses water.
 void shaperoads()
 {
     std::vector<uint8_t> shaped = grid;
-    for (int r = 0; r < SIDE; r++)
-        for (int c = 0; c < SIDE; c++) {
-            if (!road[(size_t)r * SIDE + c] || tile(c, r) == PLAZA) continue;
+    for (int r = 0; r < WORLDSIDE; r++)
+        for (int c = 0; c < WORLDSIDE; c++) {
+            if (!road[static_cast<size_t>(r) * WORLDSIDE + c] || tile(c, r) == TILE_PLAZA) continue;
             bool n = connects(c, r - 1), e = connects(c + 1, r), s = connects(c, r + 1), w = connects(c - 1, r);
-            uint8_t& out = shaped[(size_t)r * SIDE + c];
+            uint8_t& out = shaped[static_cast<size_t>(r) * WORLDSIDE + c];
             if (isliquid(tile(c, r))) out = bridgeover(tile(c, r), n || s, e || w);
             else out = ROAD_SHAPES[n | e << 1 | s << 2 | w << 3];
         }
@@ -629,10 +634,10 @@ struct jetty {
     int c, r, dc, dr, length;
 };
 constexpr std::array<jetty, 4> JETTIES = {{
-    {551, 485, 0, -1, 4},   // Mirror Lake, from its south shore
-    {905, 505, 1, 0, 9},    // Saltmere harbour
+    {551, 485, 0, -1, 4},  // Mirror Lake, from its south shore
+    {905, 505, 1, 0, 9},   // Saltmere harbour
     {905, 515, 1, 0, 7},
-    {300, 580, 0, -1, 5},   // Westmere
+    {300, 580, 0, -1, 5},  // Westmere
 }};
 
 void paintjetties()
@@ -640,14 +645,14 @@ void paintjetties()
     for (const jetty& j : JETTIES)
         for (int i = 0; i < j.length; i++) {
             int c = j.c + j.dc * i, r = j.r + j.dr * i;
-            if (isliquidat(c, r)) tile(c, r) = JETTY;
+            if (isliquidat(c, r)) tile(c, r) = TILE_JETTY;
         }
 }
 
 void paintworld()
 {
-    grid.assign((size_t)SIDE * SIDE, DEEPWATER);
-    road.assign((size_t)SIDE * SIDE, false);
+    grid.assign(static_cast<size_t>(WORLDSIDE) * WORLDSIDE, TILE_DEEPWATER);
+    road.assign(static_cast<size_t>(WORLDSIDE) * WORLDSIDE, false);
     paintclimate();
     paintranges();
     paintvolcano();
@@ -665,7 +670,7 @@ void paintworld()
 void writeworldmap(const std::string& resdir)
 {
     paintworld();
-    Image map = {grid.data(), SIDE, SIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
+    Image map = {grid.data(), WORLDSIDE, WORLDSIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
     saveimage(map, resdir + "/images/coolworld.png");
     grid = {};
     road = {};

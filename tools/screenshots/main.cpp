@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/scenes/world/_render.h"
 #include "game/scenes/world/_update.h"
+#include "game/scenes/world/tiles.h"
 #include "game/scenes/world/world.h"
 #include "globals.h"
 
@@ -25,7 +26,6 @@ namespace {
 const int WARMUP = 300;        // frames before the first picture: five texture ticks
 const int FRAMESPERVIEW = 3;   // frames drawn from each placed camera
 const int ENLARGE = 2;         // picture pixels per pixel of the target
-const float TILEUNITS = 4;
 const float EYE = 2.61f;       // the camera of a player standing on ground
 
 // A camera over the centre of tile (column, row), `height` above a standing player's eye,
@@ -63,8 +63,8 @@ void startgame(const std::string& resdir)
 void place(const view& v)
 {
     float heading = v.heading * DEG2RAD, down = v.down * DEG2RAD;
-    Vector3 eye = {(v.column - 512) * TILEUNITS + TILEUNITS / 2, EYE + v.height,
-                   (511 - v.row) * TILEUNITS + TILEUNITS / 2};
+    Vector3 eye = {(v.column - CENTRETILE) * TILEUNITS + TILEUNITS / 2, EYE + v.height,
+                   (CENTRETILE - 1 - v.row) * TILEUNITS + TILEUNITS / 2};
     Vector3 look = {std::cos(down) * std::cos(heading), -std::sin(down), std::cos(down) * std::sin(heading)};
     world.camera.position = eye;
     world.camera.target = {eye.x + look.x, eye.y + look.y, eye.z + look.z};

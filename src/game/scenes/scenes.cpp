@@ -38,24 +38,24 @@ void switchscene()
 // Items and pages
 //----------------------------------------------------------------------------------------
 
-menuitem::menuitem(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID) : x(x), y(y), w(w), h(h), ID(ID) {}
+menuitem::menuitem(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id) : x(left), y(top), w(width), h(height), ID(id) {}
 
-menutext::menutext(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID, std::string text)
-    : menuitem(x, y, w, h, ID), text(std::move(text))
+menutext::menutext(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label)
+    : menuitem(left, top, width, height, id), text(std::move(label))
 {
 }
 
-menubutton::menubutton(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID, std::string text, void (*process)())
-    : menutext(x, y, w, h, ID, std::move(text)), hover(false), down(false), process(process)
+menubutton::menubutton(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label, void (*action)())
+    : menutext(left, top, width, height, id, std::move(label)), hover(false), down(false), process(action)
 {
 }
 
-menucolor::menucolor(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID, Color* value)
-    : menuitem(x, y, w, h, ID), value(value)
+menucolor::menucolor(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, Color* colour)
+    : menuitem(left, top, width, height, id), value(colour)
 {
 }
 
-menupage::menupage(std::vector<menuitem*> items, uint8_t ID) : items(std::move(items)), ID(ID) {}
+menupage::menupage(std::vector<menuitem*> entries, uint8_t id) : items(std::move(entries)), ID(id) {}
 
 Color TRUE = {0, 255, 0, 100};
 Color FALSE = {255, 0, 0, 100};
@@ -67,30 +67,21 @@ Color FALSE = {255, 0, 0, 100};
 // The button's hit rectangle is its design rectangle scaled by the window's shape at start.
 static bool inside(const menuitem& item, int mx, int my)
 {
-    int x = static_cast<int>(item.x * relresx), w = static_cast<int>(item.w * relresx);
-    int y = static_cast<int>(item.y * relresy), h = static_cast<int>(item.h * relresy);
-    return x < mx && mx < x + w && y < my && my < y + h;
+    int left = static_cast<int>(item.x * relresx), width = static_cast<int>(item.w * relresx);
+    int top = static_cast<int>(item.y * relresy), height = static_cast<int>(item.h * relresy);
+    return left < mx && mx < left + width && top < my && my < top + height;
 }
 
 void menuinput(std::vector<menupage*>& pages, int16_t& index)
 {
     int16_t pagebefore = index;
-    float scalex, scaley;
-    if (cfg.internalres) {
-        scalex = GetScreenWidth() / static_cast<float>(renderw);
-        scaley = GetScreenHeight() / static_cast<float>(renderh);
-    } else {
-        scalex = GetScreenWidth() / 360.0f;
-        scaley = GetScreenHeight() / 240.0f;
-    }
-    int mx = static_cast<int>(GetMouseX() / scalex);
-    int my = static_cast<int>(GetMouseY() / scaley);
+    designpoint mouse = windowtodesign(GetMouseX(), GetMouseY());
 
     if (index < 0 || static_cast<size_t>(index) >= pages.size()) return;
     for (menuitem* item : pages[index]->items) {
         menubutton* button = dynamic_cast<menubutton*>(item);
         if (!button) continue;
-        if (inside(*button, mx, my)) {
+        if (inside(*button, mouse.x, mouse.y)) {
             if (IsMouseButtonReleased(MOUSE_BUTTON_LEFT)) button->process();
             button->down = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
             button->hover = !button->down;
@@ -111,7 +102,7 @@ struct menulook {
     float sx, sy;             // design units to target pixels
     Color button[3];          // button rectangle when idle, hovered, pressed
     Color label[3];           // button label when idle, hovered, pressed
-    Vector2 (*place)(const menulook&, int x, int y, int w, int h, size_t length);
+    Vector2 (*place)(const menulook&, int left, int top, int width, int height, size_t length);
     float fontsize, spacing;
 };
 
@@ -123,62 +114,61 @@ static const Color PRESSED_BUTTON = {180, 150, 150, 100};
 // wide as the font size, so the centring is approximate.
 static int mainsize() { return pagem == 0 ? 24 : 17; }
 
-static Vector2 mainlabel(const menulook& look, int x, int y, int w, int h, size_t length)
+static Vector2 mainlabel(const menulook& look, int left, int top, int width, int height, size_t length)
 {
     int k = pagem == 0 ? 24 : 15;
-    return {x + w / 2 - length * look.sx * mainsize() / 2, y + h / 2 - k * look.sy / 2};
+    return {left + width / 2 - length * look.sx * mainsize() / 2, top + height / 2 - k * look.sy / 2};
 }
 
-static Vector2 worldlabel(const menulook& look, int x, int y, int w, int h, size_t length)
+static Vector2 worldlabel(const menulook& look, int left, int top, int width, int height, size_t length)
 {
-    return {x + w / 2 - 8.5f * look.sx * length, y + h / 2 - 7.5f * look.sy};
+    return {left + width / 2 - 8.5f * look.sx * length, top + height / 2 - 7.5f * look.sy};
 }
 
 static void drawlabel(const menulook& look, const menutext& item, Rectangle r, Color tint)
 {
-    int x = static_cast<int>(r.x), y = static_cast<int>(r.y), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
-    Vector2 position = look.place(look, x, y, w, h, item.text.size());
+    int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    int width = static_cast<int>(r.width), height = static_cast<int>(r.height);
+    Vector2 position = look.place(look, left, top, width, height, item.text.size());
     echo("textPos %f %f", position.x, position.y);
-    echo("x %i y %i w %i h %i", x, y, w, h);
+    echo("x %i y %i w %i h %i", left, top, width, height);
     DrawTextEx(menufont, item.text.c_str(), position, look.fontsize, look.spacing, tint);
 }
 
-static void drawpage(const menulook& look, const menupage& page)
+static void drawpage(const menulook& look, const menupage& shown)
 {
-    for (const menuitem* item : page.items) {
-        int x = static_cast<int>(item->x * look.sx), w = static_cast<int>(item->w * look.sx);
-        int y = static_cast<int>(item->y * look.sy), h = static_cast<int>(item->h * look.sy);
-        Rectangle r = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    for (const menuitem* item : shown.items) {
+        int left = static_cast<int>(item->x * look.sx), width = static_cast<int>(item->w * look.sx);
+        int top = static_cast<int>(item->y * look.sy), height = static_cast<int>(item->h * look.sy);
+        Rectangle r = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                       static_cast<float>(height)};
         if (const menubutton* button = dynamic_cast<const menubutton*>(item)) {
             int state = button->down ? PRESSED : button->hover ? HOVERED : IDLE;
-            DrawRectangle(x, y, w, h, look.button[state]);
+            DrawRectangle(left, top, width, height, look.button[state]);
             drawlabel(look, *button, r, look.label[state]);
         } else if (const menutext* text = dynamic_cast<const menutext*>(item)) {
             drawlabel(look, *text, r, WHITE);
         } else if (const menucolor* swatch = dynamic_cast<const menucolor*>(item)) {
-            DrawRectangle(x, y, w, h, *swatch->value);
+            DrawRectangle(left, top, width, height, *swatch->value);
         } else {
-            DrawRectangle(x, y, w, h, OTHER_ITEM);
+            DrawRectangle(left, top, width, height, OTHER_ITEM);
         }
     }
 }
 
-// Window-resolution mode draws in design units scaled to the window.
-static void menuscale(float& sx, float& sy)
+// A look with nothing set but its scale.
+static menulook scaledlook()
 {
-    if (cfg.internalres) {
-        sx = relresx;
-        sy = relresy;
-    } else {
-        sx = GetScreenWidth() / 360.0f;
-        sy = GetScreenHeight() / 240.0f;
-    }
+    menulook look = {};
+    Vector2 perunit = designtotarget();
+    look.sx = perunit.x;
+    look.sy = perunit.y;
+    return look;
 }
 
 void rendermenum()
 {
-    menulook look = {};
-    menuscale(look.sx, look.sy);
+    menulook look = scaledlook();
     Rectangle source = {0, 0, static_cast<float>(skybg.width), static_cast<float>(skybg.height)};
     Rectangle area = {0, 0, look.sx * renderw, look.sy * renderh};
     DrawTexturePro(skytx, source, area, {0, 0}, 0, WHITE);
@@ -201,13 +191,10 @@ void rendermenum()
 void rendermenu()
 {
     if (page == -1) return;
-    menulook look = {};
-    menuscale(look.sx, look.sy);
+    menulook look = scaledlook();
     static const Color LAYER = {0, 60, 180, 100};
-    if (cfg.internalres)
-        DrawRectangle(0, 0, static_cast<int>(renderw * relresx), static_cast<int>(renderh * relresy), LAYER);
-    else
-        DrawRectangle(0, 0, GetScreenWidth(), GetScreenHeight(), LAYER);
+    Rectangle area = viewarea();
+    DrawRectangle(0, 0, static_cast<int>(area.width), static_cast<int>(area.height), LAYER);
     look.button[IDLE] = {50, 50, 0, 100};
     look.button[HOVERED] = {100, 100, 0, 100};
     look.button[PRESSED] = PRESSED_BUTTON;

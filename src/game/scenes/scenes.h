@@ -36,7 +36,7 @@ class menuitem {
 public:
     int32_t x, y, w, h;  // design units
     uint8_t ID;
-    menuitem(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID);
+    menuitem(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id);
     virtual ~menuitem() = default;
 };
 
@@ -44,7 +44,7 @@ public:
 class menutext : public menuitem {
 public:
     std::string text;
-    menutext(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID, std::string text);
+    menutext(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label);
 };
 
 // A clickable button: its action runs when the left button is released over it.
@@ -53,21 +53,21 @@ public:
     bool hover;
     bool down;
     void (*process)();
-    menubutton(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID, std::string text, void (*process)());
+    menubutton(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label, void (*action)());
 };
 
 // A filled rectangle in the colour `value` points at.
 class menucolor : public menuitem {
 public:
     Color* value;
-    menucolor(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ID, Color* value);
+    menucolor(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, Color* colour);
 };
 
 class menupage {
 public:
     std::vector<menuitem*> items;  // in drawing order; the page does not own them
     uint8_t ID;
-    menupage(std::vector<menuitem*> items, uint8_t ID);
+    menupage(std::vector<menuitem*> entries, uint8_t id);
 };
 
 extern Color TRUE;   // swatch colour of a setting that is on

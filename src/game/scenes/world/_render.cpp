@@ -4,6 +4,7 @@
 #include "../../../globals.h"
 #include "../../game.h"
 #include "_update.h"
+#include "tiles.h"
 #include "world.h"
 
 #include <algorithm>
@@ -26,14 +27,11 @@ bool f3 = false;
 
 static const float DEGREESHARE = 0.0027777778f;  // one degree as a share of a full turn
 static const int SKYSLICEWIDTH = 100;   // the view shows the sky's width over the whole hundreds of render width
-static const int SHEETCOLUMNS = 16;     // tiles to a row of the tile sheet
 static const Vector3 ORIGIN = {0, 0, 0};   // a white cube marks the world's origin
 static const float MARKERSIZE = 1;
 static const float SPRITELIFT = 1;                   // the sprite's centre above the feet
 static const Vector2 SPRITESIZE = {1, 2};
-// The status bar's place in the fixed view, and its height in internal pixels.
-static const float VIEWWIDTH = 360, VIEWHEIGHT = 240;
-static const int BARROWS = 50;
+static const int BARROWS = 50;  // the status bar's height in internal pixels
 static const float TEXTSIZE = 17, TEXTSPACING = 2;  // the debug text, before scaling to the window
 
 // DrawMesh binds only a material's own maps, each on the texture unit of its slot, and points
@@ -54,12 +52,6 @@ Rectangle skysource(float width, float height)
     if (offsety < 0) offsety += height;
     int parts = renderw / SKYSLICEWIDTH;
     return {offsetx, offsety, width / static_cast<float>(parts), height * 0.5f};
-}
-
-static Rectangle viewarea()
-{
-    if (cfg.internalres) return {0, 0, renderw * relresx, renderh * relresy};
-    return {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
 }
 
 // The sky keeps the default repeat wrapping: a slice reaching past an edge goes on from the
@@ -101,7 +93,7 @@ static void drawground()
 
 Rectangle bardestination(float barheight, int screenwidth, int screenheight)
 {
-    if (cfg.internalres) return {0, VIEWHEIGHT - barheight, VIEWWIDTH, barheight};
+    if (cfg.internalres) return {0, DESIGNHEIGHT - barheight, DESIGNWIDTH, barheight};
     int k = screenheight / renderh;
     return {0, static_cast<float>(screenheight - BARROWS * k), static_cast<float>(screenwidth),
             static_cast<float>(BARROWS * k)};

@@ -4,6 +4,7 @@
 #include "../../../term.h"
 #include "../../io.h"
 #include "_render.h"
+#include "tiles.h"
 #include "world.h"
 
 #include <cmath>
@@ -23,9 +24,11 @@ gradient water = {{0.1f, {100, 150, 200, 255}}, {0.38f, {162, 205, 255, 255}},
 gradient lava = {{0.1f, {130, 26, 0, 255}}, {0.38f, {223, 66, 0, 255}},
                  {0.58f, {255, 180, 180, 255}}, {0.98f, {223, 66, 0, 255}}};
 
-int tileX = 1, tileY = 0;
-int roadsx[6] = {12, 13, 14, 15, 12, 13};
-int roadsz[6] = {1, 1, 1, 1, 2, 2};
+int tileX = sheetcolumn(TILE_GRASS), tileY = sheetrow(TILE_GRASS);
+int roadsx[ROADCOUNT] = {sheetcolumn(ROADTILES[0]), sheetcolumn(ROADTILES[1]), sheetcolumn(ROADTILES[2]),
+                         sheetcolumn(ROADTILES[3]), sheetcolumn(ROADTILES[4]), sheetcolumn(ROADTILES[5])};
+int roadsz[ROADCOUNT] = {sheetrow(ROADTILES[0]), sheetrow(ROADTILES[1]), sheetrow(ROADTILES[2]),
+                         sheetrow(ROADTILES[3]), sheetrow(ROADTILES[4]), sheetrow(ROADTILES[5])};
 float previdx;
 bool genpixel;
 char buf[32];
@@ -45,7 +48,6 @@ short rows[8][2] = {{0, 11}, {10, 21}, {20, 31}, {30, 41}, {40, 51}, {50, 61}, {
 char row = 0;
 bool first = true;
 
-static const int SHEET_TILES = 16;  // tiles per row and rows of tiles in a sheet
 static const int SKY_ROWS = 81;     // the bands reach row 80
 static const Color BLACK_EDGE = {0, 0, 0, 255};
 
@@ -74,39 +76,52 @@ Color stopcolor(float n, const gradient& stops)
 // Images the passes can paint
 //----------------------------------------------------------------------------------------
 
-// Reports a problem with a picture once per run, not at every tick.
-static void reportonce(bool& reported, const char* file, const char* problem)
+// Whether a message is new this run: each one is said once, not at every tick.
+static bool firsttime(const std::string& message)
 {
-    if (reported) return;
-    reported = true;
-    error("%s: %s; its animation is skipped", file, problem);
+    static std::set<std::string> said;
+    return said.insert(message).second;
+}
+
+// A problem with a picture, once for each file and problem.
+static void reportonce(const char* file, const char* problem)
+{
+    std::string line = TextFormat("%s: %s; its animation is skipped", file, problem);
+    if (firsttime(line)) error("%s", line.c_str());
 }
 
 // A picture in another pixel format is converted to the one its pass writes, with one
 // line the first time each file needs it.
 static void convert(Image& image, int format, const char* file, const char* formatname)
 {
-    static std::set<std::string> converted;
     ImageFormat(&image, format);
-    if (image.format == format && converted.insert(file).second)
-        warning("%s is not %s: converted for its animation", file, formatname);
+    if (image.format != format) return;
+    std::string line = TextFormat("%s is not %s: converted for its animation", file, formatname);
+    if (firsttime(line)) warning("%s", line.c_str());
+}
+
+// A picture that was read, in the pixel format its pass writes or converted to it; `what`
+// names it in the messages.
+static bool readable(Image& image, int format, const char* file, const char* what, const char* formatname)
+{
+    if (!image.data || image.width <= 0 || image.height <= 0) {
+        reportonce(file, (std::string(what) + " could not be read").c_str());
+        return false;
+    }
+    if (image.format != format) convert(image, format, file, formatname);
+    if (image.format != format) {
+        reportonce(file, (std::string(what) + " cannot be converted to " + formatname).c_str());
+        return false;
+    }
+    return true;
 }
 
 // The passes write 4 bytes per pixel into 16 rows of square tiles.
 static bool paintablesheet()
 {
-    static bool unreadable = false, short_ = false;
-    if (!sheet.data || sheet.width <= 0 || sheet.height <= 0) {
-        reportonce(unreadable, sheetfile, "the tile sheet could not be read");
-        return false;
-    }
-    if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) convert(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "8-bit RGBA");
-    if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
-        reportonce(unreadable, sheetfile, "the tile sheet cannot be converted to 8-bit RGBA");
-        return false;
-    }
-    if (sheet.height < (sheet.width >> 4) * SHEET_TILES) {
-        reportonce(short_, sheetfile, "the tile sheet has fewer than 16 rows of tiles");
+    if (!readable(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "the tile sheet", "8-bit RGBA")) return false;
+    if (sheet.height < (sheet.width / SHEETCOLUMNS) * SHEETCOLUMNS) {
+        reportonce(sheetfile, "the tile sheet has fewer than 16 rows of tiles");
         return false;
     }
     return true;
@@ -116,18 +131,9 @@ static bool paintablesheet()
 static bool paintablesky()
 {
     static const char* SKY_FILE = "res/images/sky.png";
-    static bool unreadable = false, short_ = false;
-    if (!skybox.data || skybox.width <= 0 || skybox.height <= 0) {
-        reportonce(unreadable, SKY_FILE, "the sky could not be read");
-        return false;
-    }
-    if (skybox.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8) convert(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "8-bit RGB");
-    if (skybox.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8) {
-        reportonce(unreadable, SKY_FILE, "the sky cannot be converted to 8-bit RGB");
-        return false;
-    }
+    if (!readable(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "the sky", "8-bit RGB")) return false;
     if (skybox.height < SKY_ROWS) {
-        reportonce(short_, SKY_FILE, "the sky has fewer than 81 rows");
+        reportonce(SKY_FILE, "the sky has fewer than 81 rows");
         return false;
     }
     return true;
@@ -203,7 +209,7 @@ static void grasspass(int size)
             if (genpixel) previdx = Lerp(previdx, texturenoise.GetNoise(static_cast<float>(x), y, z + dragz), 0.5f);
             Color c = grasscolor(previdx);
             writecolor(sheetpixel(tileX, tileY, size, x, z), c);
-            for (int road = 0; road < 6; road++) {
+            for (int road = 0; road < ROADCOUNT; road++) {
                 unsigned char* pixel = sheetpixel(roadsx[road], roadsz[road], size, x, z);
                 if (!isverge(pixel)) continue;
                 writecolor(pixel, c);
@@ -229,13 +235,13 @@ static void liquidpass(int size, const gradient& stops, int tilex, int tilez)
 static void waterpass(int size)
 {
     waternoise(texturenoise);
-    liquidpass(size, water, 15, 15);
+    liquidpass(size, water, sheetcolumn(TILE_WATER), sheetrow(TILE_WATER));
 }
 
 static void lavapass(int size)
 {
     lavanoise(texturenoise);
-    liquidpass(size, lava, 14, 15);
+    liquidpass(size, lava, sheetcolumn(TILE_LAVA), sheetrow(TILE_LAVA));
 }
 
 //----------------------------------------------------------------------------------------
@@ -346,7 +352,7 @@ static void upload(Texture2D& texture, const Image& image)
 bool painttextures()
 {
     bool paintable = paintablesheet();
-    int size = paintable ? sheet.width >> 4 : 0;
+    int size = paintable ? sheet.width / SHEETCOLUMNS : 0;
     grasspass(size);
     waterpass(size);
     lavapass(size);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../../../libs/simplex.h"
+#include "tiles.h"
 
 #include <map>
 #include <raylib.h>
@@ -17,7 +18,7 @@ extern FastNoiseLite texturenoise;  // shared by the tile passes and the sky
 extern float dragx, dragz;          // drift of the water, lava and grass patterns
 extern gradient grass, water, lava;
 extern int tileX, tileY;            // the plain grass tile
-extern int roadsx[6], roadsz[6];    // the road tiles whose green verges take the grass colour
+extern int roadsx[ROADCOUNT], roadsz[ROADCOUNT];  // the road tiles whose green verges take the grass colour
 extern float previdx;               // the grass pass's running noise value
 extern bool genpixel;               // the grass pass samples every other pixel
 extern char buf[32];                // the last logged cycle count

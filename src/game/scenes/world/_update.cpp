@@ -6,6 +6,7 @@
 #include "_render.h"
 #include "_texturegen.h"
 #include "biome.h"
+#include "tiles.h"
 #include "world.h"
 
 #include <algorithm>
@@ -67,9 +68,9 @@ uint8_t biomeindex(float heat, float humidity)
 uint8_t populationbyte(float population) { return static_cast<uint8_t>(static_cast<int>(population)); }
 
 // One row of a chunk: a biome call per tile.
-static void fillrow(uint8_t* row, int from, int to, int tz, biome fill, uint8_t population)
+static void fillrow(uint8_t* line, int from, int to, int tz, biome fill, uint8_t population)
 {
-    for (int tx = from; tx < to; tx++) row[tx] = fill(tx, tz, population);
+    for (int tx = from; tx < to; tx++) line[tx] = fill(tx, tz, population);
 }
 
 // Fills every whole chunk of the grid, in tiles and in the grid image. Each band of chunks
@@ -88,8 +89,8 @@ static void generatechunks(uint8_t* tiles, int size)
                 fillrow(tiles + static_cast<size_t>(tz) * size, cx * CHUNK, (cx + 1) * CHUNK, tz, fill, population);
         }
         for (int tz = cz * CHUNK; tz < (cz + 1) * CHUNK; tz++) {
-            size_t row = static_cast<size_t>(tz) * size;
-            memcpy(image + row, tiles + row, static_cast<size_t>(chunks) * CHUNK);
+            size_t start = static_cast<size_t>(tz) * size;
+            memcpy(image + start, tiles + start, static_cast<size_t>(chunks) * CHUNK);
         }
     }
 }
@@ -181,7 +182,9 @@ void map::updatechunks()
         generate = !painted.data && !built;
     }
 
-    // Time-stamp counter readings; the spans between them time the generation.
+    // Time-stamp counter readings: "cycles" spans them all, "terrain gen cycles" the
+    // generation. The "set cycles" readings are taken back to back and time nothing but
+    // the reading of the counter.
     uint64_t a = __rdtsc();
     uint64_t b = __rdtsc();
     if (generate && size >= CHUNK) generatechunks(tiles, size);
@@ -212,10 +215,7 @@ void map::updatechunks()
 // Movement
 //----------------------------------------------------------------------------------------
 
-static const int GRIDSIDE = 1024;
-static const int CENTRETILE = 512;       // the tile with a corner at the origin
-static const float TILESIZE = 4;         // world units per tile
-static const float EDGE = 2047;          // the camera stays a unit inside the grid
+static const float EDGE = CENTRETILE * TILEUNITS - 1;  // the camera stays a unit inside the grid
 static const double EYEHEIGHT = 1.6;     // camera above the feet
 static const float STANDING = 1.01f;     // feet on ground or a bridge
 static const float WADING = -0.8f;       // feet in liquid
@@ -226,22 +226,21 @@ static const float FLOATUP = 0.05f;      // rising against a shore
 static const float TURN = 1.9f;          // degrees per update
 static const float SKYTILTMIN = 101, SKYTILTMAX = 179;
 static const float THIRDPERSONBACK = 6, THIRDPERSONUP = 1;
-static const uint8_t FIRSTBRIDGE = 246, LASTBRIDGE = 250, FIRSTLIQUID = 251;
 
 static int prevy;                        // the feet's height before this update, whole units
 static Vector3 forward = {1, 0, 0};     // the camera's view direction, unit length
 
 // Tile column and row of a position: columns grow with x, rows toward -z.
-static int tilecolumn(float x) { return CENTRETILE + static_cast<int>(x / TILESIZE) - (x < 0); }
-static int tilerow(float z) { return CENTRETILE - static_cast<int>(z / TILESIZE) - (z > 0); }
+static int tilecolumn(float x) { return CENTRETILE + static_cast<int>(x / TILEUNITS) - (x < 0); }
+static int tilerow(float z) { return CENTRETILE - static_cast<int>(z / TILEUNITS) - (z > 0); }
 
 // The tile at a column and row; the border tiles stand in for everything beyond them, so
 // nothing outside the grid is ever read.
-static uint8_t tileat(const uint8_t* tiles, int column, int row)
+static uint8_t tileat(const uint8_t* tiles, int column, int line)
 {
-    column = std::clamp(column, 0, GRIDSIDE - 1);
-    row = std::clamp(row, 0, GRIDSIDE - 1);
-    return tiles[static_cast<size_t>(row) * GRIDSIDE + column];
+    column = std::clamp(column, 0, WORLDSIDE - 1);
+    line = std::clamp(line, 0, WORLDSIDE - 1);
+    return tiles[static_cast<size_t>(line) * WORLDSIDE + column];
 }
 
 static float sign(float v) { return static_cast<float>((v > 0) - (v < 0)); }
@@ -338,8 +337,6 @@ void map::followthird()
 // Controls, tile sheets and the clock
 //----------------------------------------------------------------------------------------
 
-static const char TILESHADER_VS[] = "res/shaders/tile.vs";
-static const char TILESHADER_FS[] = "res/shaders/tile.fs";
 static const int TICKINTERVAL = 60;  // updates between texture ticks, less one
 static const int DAYPARTS = 6;
 
@@ -347,9 +344,7 @@ static const int DAYPARTS = 6;
 static void reload(map& world)
 {
     world.mustupdate = true;
-    UnloadShader(tilemat.shader);
-    tilemat.shader = LoadShader(TILESHADER_VS, TILESHADER_FS);
-    locatetileuniforms();
+    loadtileshader();
 }
 
 static void toggleoverlays()
@@ -381,19 +376,15 @@ static const sheetlevel SHEETLEVELS[] = {
 
 static void usesheet(const char* file)
 {
-    UnloadTexture(tilesheet);
-    UnloadImage(sheet);
-    tilesheet = LoadTexture(file);
-    sheet = LoadImageFromTexture(tilesheet);
-    sheetfile = file;
+    loadsheet(file);
     updatetextures();
 }
 
 static void sheetbyaltitude(float feet)
 {
-    for (const sheetlevel& level : SHEETLEVELS) {
-        if (feet >= level.height && prevy <= level.height - 1) return usesheet(level.above);
-        if (feet < level.height && prevy >= level.height) return usesheet(level.below);
+    for (const sheetlevel& sheetheight : SHEETLEVELS) {
+        if (feet >= sheetheight.height && prevy <= sheetheight.height - 1) return usesheet(sheetheight.above);
+        if (feet < sheetheight.height && prevy >= sheetheight.height) return usesheet(sheetheight.below);
     }
 }
 

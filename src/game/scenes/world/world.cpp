@@ -8,6 +8,7 @@
 #include "_render.h"
 #include "_texturegen.h"
 #include "_update.h"
+#include "tiles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,7 +59,6 @@ static menupage pausepage({&returnbutton, &savebutton, &loadbutton, &optionsbutt
 
 std::vector<menupage*> menu = {&pausepage, &options, &graphics, &sound, &controls};
 
-static const int16_t WORLDSIZE = 1024;
 static const unsigned char UNBUILT = 255;  // what the grid image holds until the grid is built
 static const float NEARPLANE = 0.2f, FARPLANE = 1000.0f;
 static const double THIRDPERSONZOOM = 0.6666666666666666;  // third person sees 2/3 of the field of view
@@ -68,8 +68,9 @@ static const Vector3 STARTTARGET = {8, 0, 8};
 static const char TILESHEET[] = "res/images/tilesheet.png";
 static const char PALETTESHEET[] = "res/images/tilesheetl4.png";  // its first 256 pixels colour tilemap.bmp
 static const char TILEMAPPICTURE[] = "tilemap.bmp";
+static const char TILESHADER_VS[] = "res/shaders/tile.vs";
+static const char TILESHADER_FS[] = "res/shaders/tile.fs";
 static const char GROUNDMODEL[] = "res/models/world.obj";
-static const int PALETTESIZE = 256;
 
 // An image of size x size bytes of UNBUILT, described as RGBA a quarter as wide: four tiles
 // to a pixel, the layout the painted map may come in too.
@@ -87,7 +88,7 @@ static Image blankgrid(int size)
 
 map::map()
 {
-    size = WORLDSIZE;
+    size = WORLDSIDE;
     tiles = new uint8_t[static_cast<size_t>(size) * size];
     tilemaptx = blankgrid(size);
     mustupdate = true;
@@ -104,40 +105,67 @@ map::~map()
     delete[] tiles;
 }
 
-void locatetileuniforms()
+// A uniform's name in its shader, and the global that keeps its location.
+struct uniformlocation {
+    int* location;
+    const char* name;
+};
+
+static void locateuniforms(Shader shader, std::initializer_list<uniformlocation> uniforms)
 {
-    Shader shader = tilemat.shader;
-    tilemaploc = GetShaderLocation(shader, "tilemap");
-    sheetloc = GetShaderLocation(shader, "tilesheet");
-    modelloc = GetShaderLocation(shader, "modelmat");
-    sizeloc = GetShaderLocation(shader, "size");
-    fragcolorloc = GetShaderLocation(shader, "fragColor");
-    camloc = GetShaderLocation(shader, "campos");
-    colsloc = GetShaderLocation(shader, "cols");
-    fliploc = GetShaderLocation(shader, "flip");
+    for (const uniformlocation& uniform : uniforms) *uniform.location = GetShaderLocation(shader, uniform.name);
+}
+
+// Looked up again whenever the shader is replaced.
+static void locatetileuniforms()
+{
+    locateuniforms(tilemat.shader, {{&tilemaploc, "tilemap"},
+                                    {&sheetloc, "tilesheet"},
+                                    {&modelloc, "modelmat"},
+                                    {&sizeloc, "size"},
+                                    {&fragcolorloc, "fragColor"},
+                                    {&camloc, "campos"},
+                                    {&colsloc, "cols"},
+                                    {&fliploc, "flip"}});
+}
+
+void loadtileshader()
+{
+    UnloadShader(tilemat.shader);
+    tilemat.shader = LoadShader(TILESHADER_VS, TILESHADER_FS);
+    locatetileuniforms();
+}
+
+void loadsheet(const char* file)
+{
+    UnloadTexture(tilesheet);
+    UnloadImage(sheet);
+    tilesheet = LoadTexture(file);
+    sheet = LoadImageFromTexture(tilesheet);
+    sheetfile = file;
 }
 
 static void locatetoolbaruniforms()
 {
-    timeloc = GetShaderLocation(toolbarshader, "time");
-    healthloc = GetShaderLocation(toolbarshader, "health");
-    staminaloc = GetShaderLocation(toolbarshader, "stamina");
-    manaloc = GetShaderLocation(toolbarshader, "mana");
-    energyloc = GetShaderLocation(toolbarshader, "energy");
-    fatigueloc = GetShaderLocation(toolbarshader, "fatigue");
-    radioloc = GetShaderLocation(toolbarshader, "radioactivity");
-    xploc = GetShaderLocation(toolbarshader, "xp");
+    locateuniforms(toolbarshader, {{&timeloc, "time"},
+                                   {&healthloc, "health"},
+                                   {&staminaloc, "stamina"},
+                                   {&manaloc, "mana"},
+                                   {&energyloc, "energy"},
+                                   {&fatigueloc, "fatigue"},
+                                   {&radioloc, "radioactivity"},
+                                   {&xploc, "xp"}});
 }
 
 // The ground is drawn from the model's first three meshes; a model with fewer draws those
 // it has. One that raylib could not read at all has none, and raylib has said why.
 static Model loadgroundmodel()
 {
-    Model model = loadcheckedmodel(GROUNDMODEL);
-    if (model.meshCount > 0 && model.meshCount < GROUNDMESHES)
-        warning("%s has %d of the ground's %d meshes: only %s drawn", GROUNDMODEL, model.meshCount, GROUNDMESHES,
-                model.meshCount == 1 ? "that one is" : "those are");
-    return model;
+    Model ground = loadcheckedmodel(GROUNDMODEL);
+    if (ground.meshCount > 0 && ground.meshCount < GROUNDMESHES)
+        warning("%s has %d of the ground's %d meshes: only %s drawn", GROUNDMODEL, ground.meshCount, GROUNDMESHES,
+                ground.meshCount == 1 ? "that one is" : "those are");
+    return ground;
 }
 
 static Camera3D perspective(Vector3 position, float fovy)
@@ -164,8 +192,7 @@ void map::init()
     rlSetClipPlanes(NEARPLANE, FARPLANE);
     tilesheet = LoadTexture(TILESHEET);
     sheetfile = TILESHEET;
-    tilemat.shader = LoadShader("res/shaders/tile.vs", "res/shaders/tile.fs");
-    locatetileuniforms();
+    loadtileshader();
     locatetoolbaruniforms();
     worldmodel = loadgroundmodel();
     echo("meshcount %i", worldmodel.meshCount);
@@ -182,7 +209,7 @@ void map::init()
 // pixel, and one warning line.
 static std::vector<Color> tilepalette(Image& image)
 {
-    std::vector<Color> palette(PALETTESIZE, BLACK);
+    std::vector<Color> palette(TILEKINDS, BLACK);
     std::string problem;
     if (image.data && image.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
         ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -193,12 +220,12 @@ static std::vector<Color> tilepalette(Image& image)
         return palette;
     }
     int pixels = image.width * image.height;
-    if (pixels < PALETTESIZE) {
+    if (pixels < TILEKINDS) {
         if (!problem.empty()) problem += ", and ";
         problem += TextFormat("has %d pixels: tiles from id %d on are black in %s", pixels, pixels, TILEMAPPICTURE);
     }
     if (!problem.empty()) warning("%s %s", PALETTESHEET, problem.c_str());
-    memcpy(palette.data(), image.data, sizeof(Color) * std::min(pixels, PALETTESIZE));
+    memcpy(palette.data(), image.data, sizeof(Color) * std::min(pixels, TILEKINDS));
     return palette;
 }
 
@@ -214,7 +241,7 @@ static void releasegpu()
     UnloadMaterial(tilemat);
     UnloadShader(toolbarshader);
     UnloadFont(debugfont);
-    UnloadFont(menufont);
+    UnloadFont(menufont);  // loaded by the game's start-up; this is the last release before the window closes
     UnloadTexture(singletex);
 }
 
@@ -223,10 +250,7 @@ void map::close()
 {
     size_t count = static_cast<size_t>(size) * size;
     std::vector<unsigned char> picture(count * 3);
-    UnloadTexture(tilesheet);
-    UnloadImage(sheet);
-    tilesheet = LoadTexture(PALETTESHEET);
-    sheet = LoadImageFromTexture(tilesheet);
+    loadsheet(PALETTESHEET);
     std::vector<Color> palette = tilepalette(sheet);
     const uint8_t* grid = static_cast<const uint8_t*>(tilemaptx.data);
     for (size_t k = 0; k < count; k++) {

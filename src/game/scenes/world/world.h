@@ -31,6 +31,8 @@ public:
     Camera3D third;                  // third person, behind camera
 
     map();
+    map(const map&) = delete;  // it owns its tile grid: a copy would free it twice
+    map& operator=(const map&) = delete;
     ~map();
     void init() override;
     void render() override;
@@ -67,5 +69,7 @@ extern Font menufont;         // loaded by the game's start-up, shared by the me
 extern Camera3D* cameras[2];  // first and third person
 extern std::vector<menupage*> menu;  // the pause page, then the shared option pages
 
-// Looks up the tile shader's uniform locations; again whenever the shader is reloaded.
-void locatetileuniforms();
+// The tile shader from disk in place of the one before, with its uniform locations.
+void loadtileshader();
+// The tile sheet of file, on the GPU and its CPU copy, in place of the one before.
+void loadsheet(const char* file);
