@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"vellmoran-paintmap", {"--version"}, 0, "vellmoran-paintmap ", true},
         OptionCase{"vellmoran-paintmap", {"--help"}, 0, "usage: vellmoran-paintmap <picture> | ", false},
         OptionCase{"vellmoran-paintmap", {"a.png", "b.png"}, 2, "usage: vellmoran-paintmap <picture> | ", false}),
-    [](const testing::TestParamInfo<OptionCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<OptionCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 // ---- The player's own map ---------------------------------------------------------------------
 

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NearCase{"deep water, a step greener", 252, 0, 1, 0, "deep water"},
                     NearCase{"a ground of the grass family", 40, 0, 0, 1, "grass and meadow ground"},
                     NearCase{"a bridge", 246, 1, 0, 0, "bridge, north-south"}),
-    [](const testing::TestParamInfo<NearCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<NearCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 // Inputs that cannot make a map: one line saying why, a failure status, nothing written.
 struct Refusal {

@@ -240,17 +240,17 @@ TEST(Resources, TheSkyIsRgbWithOddSidesAndWrapsAround)
 
 TEST(Resources, TheMenuSkyIsSeveralFramesOfOneSize)
 {
-    int frames = 0;
-    Image sky = LoadImageAnim(resource("images/sky.gif").c_str(), &frames);
+    int framecount = 0;
+    Image sky = LoadImageAnim(resource("images/sky.gif").c_str(), &framecount);
     ASSERT_NE(sky.data, nullptr);
-    EXPECT_GE(frames, 8);
+    EXPECT_GE(framecount, 8);
     EXPECT_EQ(sky.width, 360);
     EXPECT_EQ(sky.height, 240);
     EXPECT_EQ(sky.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    // It moves: consecutive frames differ, and the last leads back to the first.
+    // It moves: consecutive framecount differ, and the last leads back to the first.
     size_t framebytes = (size_t)sky.width * sky.height * 4;
     const unsigned char* data = (const unsigned char*)sky.data;
-    for (int f = 1; f < frames; f++) EXPECT_NE(memcmp(data + (f - 1) * framebytes, data + f * framebytes, framebytes), 0) << f;
+    for (int f = 1; f < framecount; f++) EXPECT_NE(memcmp(data + (f - 1) * framebytes, data + f * framebytes, framebytes), 0) << f;
     UnloadImage(sky);
 }
 
@@ -287,8 +287,8 @@ Rectangle labelarea(const menutext& label, bool mainpage)
 TEST(Resources, EveryMenuLabelStandsOutAgainstTheMenuSkyInEveryFrame)
 {
     const double ATLEAST = 3;
-    int frames = 0;
-    Image sky = LoadImageAnim(resource("images/sky.gif").c_str(), &frames);
+    int framecount = 0;
+    Image sky = LoadImageAnim(resource("images/sky.gif").c_str(), &framecount);
     ASSERT_NE(sky.data, nullptr);
     ASSERT_EQ(sky.width, 360);  // one pixel per design unit
     ASSERT_EQ(sky.height, 240);
@@ -304,7 +304,7 @@ TEST(Resources, EveryMenuLabelStandsOutAgainstTheMenuSkyInEveryFrame)
             int top = std::max(0, (int)area.y), bottom = std::min(sky.height, (int)std::ceil(area.y + area.height));
             double worst = 100;
             Color behind = {};
-            for (int f = 0; f < frames; f++)
+            for (int f = 0; f < framecount; f++)
                 for (int y = top; y < bottom; y++)
                     for (int x = left; x < right; x++)
                         for (Color colour : MENULABELS) {
