@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <raymath.h>
+#include <rlgl.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -343,6 +344,17 @@ static void upload(Texture2D& texture, const Image& image)
     texture = LoadTextureFromImage(image);
 }
 
+// The ground's shader reads each cell's mean colour from the sheet's mipmaps, one texel per
+// cell at the level where the cells have shrunk to a texel: they are made again after every
+// upload, and for a sheet just loaded from its file.
+static void mipmapsheet()
+{
+    if (tilesheet.id == 0) return;
+    GenTextureMipmaps(&tilesheet);
+    SetTextureFilter(tilesheet, TEXTURE_FILTER_POINT);
+    rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
+}
+
 bool painttextures()
 {
     bool paintable = paintablesheet();
@@ -364,5 +376,6 @@ void updatetextures()
     format_number(static_cast<long long>(end - start), buf);
     success("cycles: %s", buf);
     if (painted) upload(tilesheet, sheet);
+    mipmapsheet();
     upload(skytexture, skybox);
 }
