@@ -5,6 +5,9 @@
 // world frame is paired with an empty frame drawn right before it: the same target, only
 // cleared, presented over the same window through the same screen shader. The machine's
 // speed swings from run to run and with its load; the ratio of the two in one run holds.
+// The processor time of each frame, over all the renderer's threads, is summed beside the
+// clock: while other programs load the machine, the renderer's threads wait their turn on
+// the clock, but their processor time still measures the work.
 // Last, the start view's frames split into ordinary ones and those whose update ran a
 // texture tick, and the peak resident memory.
 //
@@ -40,8 +43,16 @@ double milliseconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+double processorms()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+}
+
 struct Phases {
     std::vector<double> update, draw, present, whole;
+    double processor = 0;  // ms over all the frames
 
     void add(double u, double d, double p)
     {
@@ -93,6 +104,7 @@ const View VIEWS[] = {
 // The empty frame: nothing but the clear, then the game's own presentation.
 void emptyframe(Phases& phases)
 {
+    double processor = processorms();
     Clock::time_point a = Clock::now();
     BeginTextureMode(rndr);
     ClearBackground(clra);
@@ -101,6 +113,7 @@ void emptyframe(Phases& phases)
     presentframe();
     Clock::time_point c = Clock::now();
     phases.add(0, milliseconds(a, b), milliseconds(b, c));
+    phases.processor += processorms() - processor;
 }
 
 // One frame of the game's loop; true when its update ran a texture tick.
@@ -108,6 +121,7 @@ bool worldframe(Phases& phases)
 {
     winwidth = GetScreenWidth();
     winheight = GetScreenHeight();
+    double processor = processorms();
     Clock::time_point a = Clock::now();
     updateframe();
     Clock::time_point b = Clock::now();
@@ -116,10 +130,12 @@ bool worldframe(Phases& phases)
     presentframe();
     Clock::time_point d = Clock::now();
     phases.add(milliseconds(a, b), milliseconds(b, c), milliseconds(c, d));
+    phases.processor += processorms() - processor;
     return texturesupdt == 0;  // the update has just ticked
 }
 
-// Each phase's median, and as a multiple of the empty frame's whole median.
+// Each phase's median, and as a multiple of the empty frame's whole median; then the
+// processor time of all the world frames as a multiple of that of all the empty ones.
 void reportview(const char* name, const Phases& world, const Phases& empty)
 {
     double unit = median(empty.whole);
@@ -134,6 +150,8 @@ void reportview(const char* name, const Phases& world, const Phases& empty)
     for (const auto& row : rows)
         printf("| %s | %s | %.3f | %.3f | %.1f |\n", name, row.phase, median(row.world), median(row.empty),
                median(row.world) / unit);
+    printf("| %s | processor time, whole frame | %.3f | %.3f | %.1f |\n", name, world.processor / world.whole.size(),
+           empty.processor / empty.whole.size(), world.processor / empty.processor);
 }
 
 void reportsplit(const char* kind, const Phases& phases)

@@ -77,7 +77,6 @@ void main()
 {
     // Derivatives first, while every pixel of the quad is still running.
     vec2 ddx = dFdx(surfacePos), ddy = dFdy(surfacePos);
-    vec2 tileddx = dFdx(tilePos), tileddy = dFdy(tilePos);
     float distant = distance(worldPos, campos);
     if (distant > GROUND_END) discard;
 
@@ -87,12 +86,14 @@ void main()
     meanlevel = log2(max(cellsize, 1.0));
 
     // The pixel's footprint on the face, sampled at two points along its longer side: where
-    // it spans several tiles, their mean. Its length in texels picks the mipmap level.
+    // it spans several tiles, their mean. Its length in texels picks the mipmap level. On a
+    // wall the face's axes are not the ground's, but the wall's tile lies half a tile off,
+    // far beyond the footprint of a pixel near enough to show a wall.
     bool alongx = dot(ddx, ddx) > dot(ddy, ddy);
-    vec2 step = 0.25*(alongx ? ddx : ddy), tilestep = 0.25*(alongx ? tileddx : tileddy);
+    vec2 step = 0.25*(alongx ? ddx : ddy);
     float lod = clamp(log2(length(step)*4.0*cellsize/TILE), 0.0, meanlevel);
-    vec3 colour = 0.5*(cellcolour(tileid(tileat(tilePos + tilestep)), surfacePos + step, lod)
-                     + cellcolour(tileid(tileat(tilePos - tilestep)), surfacePos - step, lod));
+    vec3 colour = 0.5*(cellcolour(tileid(tileat(tilePos + step)), surfacePos + step, lod)
+                     + cellcolour(tileid(tileat(tilePos - step)), surfacePos - step, lod));
 
     colour *= mix(1.0, BANK_SHADE, wall);
     if (!gl_FrontFacing && wall < 0.5) colour = UNDERSIDE;

@@ -64,7 +64,8 @@ void main()
         bool northsouth = code < WALL_EAST_WEST;
         vec2 across = northsouth ? vec2(intotile.x, 0.0) : vec2(0.0, intotile.y);
         tilePos += (liquid ? -across : across)*TILE*0.5;
-        surfacePos = vec2(northsouth ? world.z : world.x, world.y);
+        // Down the wall runs the cell's middle, its own picture rather than its border.
+        surfacePos = vec2(northsouth ? world.z : world.x, world.y + 0.5*TILE);
         wall = 1.0;
     }
 

@@ -9,12 +9,12 @@
 //   mesh 0, "near": every tile within NEAR_REACH tiles of the camera's, each a square of its
 //     own, and between neighbouring squares an upright wall, flat until the shader sinks a
 //     liquid tile's square below the ground: then the walls around it are its banks;
-//   mesh 1, "middle": a flat ring of a few long quads from the near ring out to MIDDLE_REACH;
+//   mesh 1, "middle": a flat ring of eight quads from the near ring out to MIDDLE_REACH;
 //   mesh 2, "far": the same from the middle ring out past the far plane.
-// The rings meet edge to edge, each outer ring's inner edge having a vertex wherever the
-// ring inside it has one on its outer edge, so no crack can open between them and nothing
-// is drawn twice. Only the near ring has a vertex per tile: the shader looks tiles up per
-// point, so a flat ring needs no more than enough triangles to cover it.
+// Each ring overlaps the one inside it by a tile where both are flat, so no crack can open
+// between them. Only the near ring has a vertex per tile: the shader looks tiles up per
+// point, so a flat ring needs no more than enough triangles to cover it, and large ones
+// cost a software renderer far less than many thin ones.
 //
 // Texture coordinates carry what the shader needs to know of a vertex:
 //   u: the share of a liquid's depth it sinks by: 1 near the camera, fading to 0 at the
@@ -37,7 +37,9 @@ constexpr double TILE_UNITS = 4;       // world units per tile edge
 constexpr double GROUND_HEIGHT = 1;    // the feet of a player standing on ground are at 1.01
 constexpr int NEAR_REACH = 13;         // tiles either side of the camera's tile in mesh 0
 constexpr int SINK_FULL = 8;           // tiles from the camera's within which liquids sink fully
-// The sinking has faded out at the near ring's edge, where the flat middle ring begins.
+// The sinking has faded out a tile inside the near ring's edge: the flat middle ring begins
+// there, and overlaps the near ring's last tile.
+constexpr int SINK_NONE = NEAR_REACH - 1;
 constexpr int MIDDLE_REACH = 64;       // tiles
 // The far ring reaches past the far plane (1000 units) from anywhere in the camera's tile,
 // and from the third-person camera a few units behind it.
@@ -68,7 +70,7 @@ double tilesout(double local)
 double sinkat(double x, double z)
 {
     double out = std::max(tilesout(x), tilesout(z));
-    return std::clamp((NEAR_REACH - out) / (NEAR_REACH - SINK_FULL), 0.0, 1.0);
+    return std::clamp((SINK_NONE - out) / (SINK_NONE - SINK_FULL), 0.0, 1.0);
 }
 
 // Local coordinate of the west (or south) edge of tile t, counted from the camera's tile.
@@ -115,32 +117,19 @@ mesh nearring()
     return m;
 }
 
-// A flat ring over the grid of the given coordinates (the same on both axes), leaving out the
-// cells inside [hole0, hole1].
-mesh flatring(const char* name, const std::vector<double>& coords, double hole0, double hole1)
+// A flat square ring of eight quads between the squares of `hole` and `reach` tiles around the
+// camera's tile.
+mesh flatring(const char* name, int hole, int reach)
 {
     mesh m{name, {}, {}};
-    auto inhole = [&](size_t i) { return coords[i] >= hole0 && coords[i + 1] <= hole1; };
-    for (size_t j = 0; j + 1 < coords.size(); j++)
-        for (size_t i = 0; i + 1 < coords.size(); i++) {
-            if (inhole(i) && inhole(j)) continue;
+    const double coords[] = {edge(-reach), edge(-hole), edge(hole + 1), edge(reach + 1)};
+    for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 3; i++) {
+            if (i == 1 && j == 1) continue;
             double west = coords[i], east = coords[i + 1], south = coords[j], north = coords[j + 1];
             addquad(m, {west, south, 0, SQUARE}, {east, south, 0, SQUARE}, {west, north, 0, SQUARE}, {east, north, 0, SQUARE});
         }
     return m;
-}
-
-// The outer edges of the rings: every tile edge of the near ring, then one edge out each way
-// per further ring.
-std::vector<double> ringcoords(const std::vector<int>& outerreaches)
-{
-    std::vector<double> coords;
-    for (int t = -NEAR_REACH; t <= NEAR_REACH + 1; t++) coords.push_back(edge(t));
-    for (int reach : outerreaches) {
-        coords.insert(coords.begin(), edge(-reach));
-        coords.push_back(edge(reach + 1));
-    }
-    return coords;
 }
 
 void writemesh(FILE* file, const mesh& m, int& firstindex)
@@ -162,8 +151,8 @@ void writegroundmodel(const std::string& resdir)
 {
     const mesh meshes[] = {
         nearring(),
-        flatring("middle", ringcoords({MIDDLE_REACH}), edge(-NEAR_REACH), edge(NEAR_REACH + 1)),
-        flatring("far", ringcoords({MIDDLE_REACH, FAR_REACH}), edge(-MIDDLE_REACH), edge(MIDDLE_REACH + 1)),
+        flatring("middle", SINK_NONE, MIDDLE_REACH),
+        flatring("far", MIDDLE_REACH - 1, FAR_REACH),
     };
     std::string path = resdir + "/models/world.obj";
     FILE* file = std::fopen(path.c_str(), "w");
