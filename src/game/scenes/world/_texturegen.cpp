@@ -344,15 +344,63 @@ static void upload(Texture2D& texture, const Image& image)
     texture = LoadTextureFromImage(image);
 }
 
-// The ground's shader reads each cell's mean colour from the sheet's mipmaps, one texel per
-// cell at the level where the cells have shrunk to a texel: they are made again after every
-// upload, and for a sheet just loaded from its file.
-static void mipmapsheet()
+// The ground's shader reads each cell's mean colour, and the means of square blocks of it,
+// from the sheet's mipmaps, down to the level where one texel is one cell: no texel of those
+// levels takes colour from two cells. Between levels it blends, within one it takes the
+// nearest texel.
+static void sheetfilter()
 {
-    if (tilesheet.id == 0) return;
-    GenTextureMipmaps(&tilesheet);
     SetTextureFilter(tilesheet, TEXTURE_FILTER_POINT);
     rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
+}
+
+// The painted sheet followed by its mipmaps, each texel the mean of 2 x 2 texels of the level
+// before, for as long as a cell's edge halves evenly.
+static std::vector<unsigned char> sheetwithmipmaps(int& levels)
+{
+    const int CHANNELS = 4;
+    int width = sheet.width, height = sheet.height, cell = sheet.width >> 4;
+    std::vector<unsigned char> chain(static_cast<const unsigned char*>(sheet.data),
+                                     static_cast<const unsigned char*>(sheet.data) + static_cast<size_t>(width) * height * CHANNELS);
+    size_t level = 0;  // where the level being halved starts
+    for (levels = 1; cell % 2 == 0 && width % 2 == 0 && height % 2 == 0; levels++) {
+        int halfwidth = width / 2, halfheight = height / 2;
+        size_t next = chain.size();
+        chain.resize(next + static_cast<size_t>(halfwidth) * halfheight * CHANNELS);
+        for (int y = 0; y < halfheight; y++)
+            for (int x = 0; x < halfwidth; x++)
+                for (int c = 0; c < CHANNELS; c++) {
+                    auto at = [&](int dx, int dy) { return chain[level + (static_cast<size_t>(2 * y + dy) * width + 2 * x + dx) * CHANNELS + c]; };
+                    chain[next + (static_cast<size_t>(y) * halfwidth + x) * CHANNELS + c] =
+                        static_cast<unsigned char>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+                }
+        level = next;
+        width = halfwidth;
+        height = halfheight;
+        cell /= 2;
+    }
+    return chain;
+}
+
+// The painted sheet goes up with its mipmaps, made here: the renderer's own making of them
+// waits for it to finish everything drawn before, which on a software renderer costs more
+// than the whole repaint. A sheet that is never painted keeps the texture loaded from its
+// file, whose mipmaps the renderer makes once.
+static void uploadsheet(bool painted)
+{
+    if (!painted) {
+        if (tilesheet.id != 0 && tilesheet.mipmaps == 1) {
+            GenTextureMipmaps(&tilesheet);
+            sheetfilter();
+        }
+        return;
+    }
+    int levels = 1;
+    std::vector<unsigned char> chain = sheetwithmipmaps(levels);
+    Image withmipmaps = {chain.data(), sheet.width, sheet.height, levels, sheet.format};
+    UnloadTexture(tilesheet);
+    tilesheet = LoadTextureFromImage(withmipmaps);
+    sheetfilter();
 }
 
 bool painttextures()
@@ -375,7 +423,6 @@ void updatetextures()
     unsigned long long end = __rdtsc();
     format_number(static_cast<long long>(end - start), buf);
     success("cycles: %s", buf);
-    if (painted) upload(tilesheet, sheet);
-    mipmapsheet();
+    uploadsheet(painted);
     upload(skytexture, skybox);
 }
