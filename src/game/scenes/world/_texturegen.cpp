@@ -7,6 +7,7 @@
 #include "world.h"
 
 #include <cmath>
+#include <cstring>
 #include <raymath.h>
 #include <rlgl.h>
 #include <set>
@@ -48,6 +49,7 @@ bool first = true;
 
 static const int SHEET_TILES = 16;  // tiles per row and rows of tiles in a sheet
 static const int SKY_ROWS = 81;     // the bands reach row 80
+static const int SHEET_CHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
 static const Color BLACK_EDGE = {0, 0, 0, 255};
 
 //----------------------------------------------------------------------------------------
@@ -354,29 +356,34 @@ static void sheetfilter()
     rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
 }
 
-// The painted sheet followed by its mipmaps, each texel the mean of 2 x 2 texels of the level
-// before, for as long as a cell's edge halves evenly.
-static std::vector<unsigned char> sheetwithmipmaps(int& levels)
+// One mipmap level from the one before: each texel the mean of 2 x 2 texels, per channel.
+static void halve(const unsigned char* from, int width, int height, unsigned char* to)
 {
-    const int CHANNELS = 4;
+    size_t row = static_cast<size_t>(width) * SHEET_CHANNELS;
+    for (int y = 0; y < height / 2; y++) {
+        const unsigned char* top = from + 2 * y * row;
+        const unsigned char* bottom = top + row;
+        for (int x = 0; x < width / 2; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
+            for (int c = 0; c < SHEET_CHANNELS; c++, to++) *to = static_cast<unsigned char>((top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+    }
+}
+
+// The painted sheet followed by its mipmaps, for as long as a cell's edge halves evenly. The
+// buffer is kept from one tick to the next.
+static const std::vector<unsigned char>& sheetwithmipmaps(int& levels)
+{
+    static std::vector<unsigned char> chain;
     int width = sheet.width, height = sheet.height, cell = sheet.width >> 4;
-    std::vector<unsigned char> chain(static_cast<const unsigned char*>(sheet.data),
-                                     static_cast<const unsigned char*>(sheet.data) + static_cast<size_t>(width) * height * CHANNELS);
+    const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
+    chain.assign(pixels, pixels + static_cast<size_t>(width) * height * SHEET_CHANNELS);
     size_t level = 0;  // where the level being halved starts
     for (levels = 1; cell % 2 == 0 && width % 2 == 0 && height % 2 == 0; levels++) {
-        int halfwidth = width / 2, halfheight = height / 2;
         size_t next = chain.size();
-        chain.resize(next + static_cast<size_t>(halfwidth) * halfheight * CHANNELS);
-        for (int y = 0; y < halfheight; y++)
-            for (int x = 0; x < halfwidth; x++)
-                for (int c = 0; c < CHANNELS; c++) {
-                    auto at = [&](int dx, int dy) { return chain[level + (static_cast<size_t>(2 * y + dy) * width + 2 * x + dx) * CHANNELS + c]; };
-                    chain[next + (static_cast<size_t>(y) * halfwidth + x) * CHANNELS + c] =
-                        static_cast<unsigned char>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
-                }
+        chain.resize(next + static_cast<size_t>(width / 2) * (height / 2) * SHEET_CHANNELS);
+        halve(chain.data() + level, width, height, chain.data() + next);
         level = next;
-        width = halfwidth;
-        height = halfheight;
+        width /= 2;
+        height /= 2;
         cell /= 2;
     }
     return chain;
@@ -396,8 +403,8 @@ static void uploadsheet(bool painted)
         return;
     }
     int levels = 1;
-    std::vector<unsigned char> chain = sheetwithmipmaps(levels);
-    Image withmipmaps = {chain.data(), sheet.width, sheet.height, levels, sheet.format};
+    const std::vector<unsigned char>& chain = sheetwithmipmaps(levels);
+    Image withmipmaps = {const_cast<unsigned char*>(chain.data()), sheet.width, sheet.height, levels, sheet.format};
     UnloadTexture(tilesheet);
     tilesheet = LoadTextureFromImage(withmipmaps);
     sheetfilter();
