@@ -1,6 +1,6 @@
 // Ground model: the tile grid written as "world.obj".
 //
-// The ground is three flat square rings around the player, drawn through the tile shader,
+// The ground is three square rings around the player, drawn through the tile shader,
 // which moves them with the camera in steps of whole tiles and colours every point by the
 // tile under it. Vertex positions are relative to the corner of the camera's tile: local
 // (0, 0) to (4, 4) is the camera's own tile, x grows east and z north, and the surface lies
@@ -17,8 +17,8 @@
 // cost a software renderer far less than many thin ones.
 //
 // Texture coordinates carry what the shader needs to know of a vertex:
-//   u: the share of a liquid's depth it sinks by: 1 near the camera, fading to 0 at the
-//      near ring's edge, 0 in the outer rings;
+//   u: the share of a liquid's depth it sinks by: 1 near the camera, fading to 0 a tile
+//      inside the near ring's edge, 0 in the outer rings;
 //   v: its tile and its face, as TILE_EAST + TILE_NORTH + a face kind: the vertex belongs to
 //      the tile on its east side when TILE_EAST is in (else west), on its north side when
 //      TILE_NORTH is in (else south); the kind says whether it lies on a square, on a wall
