@@ -1,7 +1,7 @@
 // The ground model in res/, as raylib loads it: three rings of ground that stay cheap, lie
 // just under the feet of a standing player, leave no gap out past the far plane wherever the
-// camera stands in its tile, and keep the sinking of liquids to where no flat outer ring
-// covers the near one.
+// camera stands in its tile, keep the sinking of liquids to where no flat outer ring covers
+// the near one, and close with a wall every tile edge where a liquid may sink.
 #include "game/scenes/world/tiles.h"
 #include "harness.h"
 
@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 using namespace harness;
@@ -151,4 +153,66 @@ TEST_F(GroundModel, SinksLiquidsOnlyWhereNoOuterRingLies)
         const Mesh& ring = model.meshes[i];
         for (int v = 0; v < ring.vertexCount; v++) ASSERT_EQ(ring.texcoords[v * 2], 0) << "mesh " << i << " sinks";
     }
+}
+
+// Every vertex of the near ring belongs to one of the tiles it touches, which the shader looks
+// up to sink it. Wherever two neighbouring tiles may sink apart, an upright wall joins their
+// edges: two of its corners belong to one tile, two to the other, so that whichever sinks, the
+// wall closes the gap between them.
+TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
+{
+    const Mesh& near = model.meshes[0];
+    ASSERT_NE(near.texcoords, nullptr);
+    const int TILE_EAST = 1, TILE_NORTH = 2, WALL = 4 | 8;  // the code in v, as tools/genres/ground.cpp writes it
+    struct corner {
+        float x, z, sink;
+        int owner_x, owner_z;  // the tile it belongs to
+        bool wall;
+    };
+    auto cornerat = [&](int v) {
+        float x = near.vertices[v * 3], z = near.vertices[v * 3 + 2];
+        int code = static_cast<int>(std::lround(near.texcoords[v * 2 + 1]));
+        int column = static_cast<int>(std::lround(x / TILE)), row = static_cast<int>(std::lround(z / TILE));
+        return corner{x, z, near.texcoords[v * 2], column - ((code & TILE_EAST) ? 0 : 1), row - ((code & TILE_NORTH) ? 0 : 1),
+                      (code & WALL) != 0};
+    };
+    // The tile edges some wall closes: the edge's lower corner and whether it runs north.
+    std::set<std::tuple<int, int, bool>> closed;
+    for (int v = 0; v < near.vertexCount; v += 3) {
+        corner c[3] = {cornerat(v), cornerat(v + 1), cornerat(v + 2)};
+        for (const corner& k : c) {
+            ASSERT_FLOAT_EQ(k.x, TILE * std::lround(k.x / TILE)) << "a vertex off the tile corners";
+            ASSERT_FLOAT_EQ(k.z, TILE * std::lround(k.z / TILE)) << "a vertex off the tile corners";
+        }
+        if (!c[0].wall) continue;
+        std::set<std::pair<int, int>> owners;
+        float x0 = c[0].x, x1 = c[0].x, z0 = c[0].z, z1 = c[0].z;
+        for (const corner& k : c) {
+            owners.insert({k.owner_x, k.owner_z});
+            x0 = std::min(x0, k.x), x1 = std::max(x1, k.x), z0 = std::min(z0, k.z), z1 = std::max(z1, k.z);
+        }
+        ASSERT_EQ(owners.size(), 2u) << "a wall triangle joins " << owners.size() << " tiles";
+        bool north = x0 == x1;
+        ASSERT_TRUE(north || z0 == z1) << "a wall that is not upright along a tile edge";
+        closed.insert({static_cast<int>(std::lround(x0 / TILE)), static_cast<int>(std::lround(z0 / TILE)), north});
+    }
+    // Every tile edge with a sinking corner must be closed.
+    std::map<std::pair<int, int>, float> sinks;
+    for (int v = 0; v < near.vertexCount; v++) {
+        corner k = cornerat(v);
+        sinks[{static_cast<int>(std::lround(k.x / TILE)), static_cast<int>(std::lround(k.z / TILE))}] = k.sink;
+    }
+    int open = 0, edges = 0;
+    for (const auto& [at, sink] : sinks) {
+        for (bool north : {false, true}) {
+            std::pair<int, int> other = north ? std::make_pair(at.first, at.second + 1) : std::make_pair(at.first + 1, at.second);
+            auto end = sinks.find(other);
+            if (end == sinks.end() || (sink <= 0 && end->second <= 0)) continue;
+            edges++;
+            if (!closed.count({at.first, at.second, north}) && open++ < 5)
+                ADD_FAILURE() << "no wall on the edge from corner (" << at.first << ", " << at.second << ") " << (north ? "north" : "east");
+        }
+    }
+    EXPECT_GT(edges, 0);
+    EXPECT_EQ(open, 0);
 }

@@ -46,11 +46,18 @@ Color cellcolour(int id)
             static_cast<unsigned char>((id * 29 + 120) % 256), 255};
 }
 
+// One cell of fine detail: its texels alternate between two opposite colours.
+const uint8_t FINE = 110;
+const Color FINEA = {238, 0, 238, 255}, FINEB = {0, 220, 16, 255};
+
 void writesheet(const std::string& path)
 {
     Image sheet = GenImageColor(CELL * SHEETCOLUMNS, CELL * SHEETCOLUMNS, BLANK);
     for (int id = 0; id < SHEETCOLUMNS * SHEETCOLUMNS; id++)
         ImageDrawRectangle(&sheet, (id % SHEETCOLUMNS) * CELL, (id / SHEETCOLUMNS) * CELL, CELL, CELL, cellcolour(id));
+    for (int y = 0; y < CELL; y++)
+        for (int x = 0; x < CELL; x++)
+            ImageDrawPixel(&sheet, (FINE % SHEETCOLUMNS) * CELL + x, (FINE / SHEETCOLUMNS) * CELL + y, (x + y) % 2 ? FINEA : FINEB);
     ASSERT_TRUE(ExportImage(sheet, path.c_str()));
     UnloadImage(sheet);
 }
@@ -210,6 +217,118 @@ TEST(Ground, AWorldWithoutItsGroundModelStillDrawsItsFrames)
     EXPECT_EQ(worldmodel.meshCount, 0);
     runframes(2);
     EXPECT_TRUE(near(targetpixel(VIEWW / 2, VIEWH - 1), BARCOLOUR)) << "the rest of the pass ran";
+}
+
+// ---- The distance and the banks ---------------------------------------------------------
+
+const float EYE = 2.61f;  // the camera of a player standing on ground: the update leaves it there
+
+// The first-person camera of a player standing on tile (column, row), looking north and
+// `down` units below the horizon per unit ahead.
+void standon(int column, int row, float down)
+{
+    Vector3 centre = tilecentre(column, row);
+    world.camera.position = {centre.x, EYE, centre.z};
+    world.camera.target = {centre.x, EYE - down, centre.z + 1};
+}
+
+// The largest difference of one colour channel.
+int channeldifference(Color a, Color b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// The view's row that shows the ground `ahead` units north of the camera.
+int rowahead(float ahead)
+{
+    Vector3 eye = world.camera.position;
+    return static_cast<int>(GetWorldToScreenEx({eye.x, SURFACE, eye.z + ahead}, world.camera, VIEWW, VIEWH).y);
+}
+
+// Further out than a few steps a pixel covers several texels of a cell, and far out several
+// tiles. A field of a cell whose texels alternate between two opposite colours must not
+// flicker there as the player moves: a sprinting step later, no pixel from there to the
+// haze has jumped by more than a tenth of the contrast between the two colours.
+TEST(Ground, AFarFieldOfFineDetailHoldsStillWhileThePlayerSteps)
+{
+    const int COLUMN = 512, ROW = 600;
+    std::vector<Tile> field;
+    for (int row = ROW - 200; row < ROW; row++)
+        for (int column = COLUMN - 120; column < COLUMN + 120; column++) field.push_back({column, row, FINE});
+    startgame(groundfixture(field).res);
+    f1 = false;
+    const float DOWN = 0.15f, STEP = 0.11f;  // a sprinting player's step per update
+    standon(COLUMN, ROW - 1, DOWN);
+    runframes(2);
+    Image before = target();
+    world.camera.position.z += STEP;
+    world.camera.target.z += STEP;
+    runframes();
+    Image after = target();
+
+    int top = rowahead(300), bottom = rowahead(24);  // from four texels a pixel to deep in the haze
+    ASSERT_LT(top, bottom);
+    int contrast = channeldifference(FINEA, FINEB), worst = 0, jumps = 0;
+    for (int y = top; y <= bottom; y++)
+        for (int x = 0; x < VIEWW; x++) {
+            int jump = channeldifference(GetImageColor(before, x, y), GetImageColor(after, x, y));
+            worst = std::max(worst, jump);
+            jumps += jump > contrast / 10;
+        }
+    EXPECT_EQ(jumps, 0) << "rows " << top << " to " << bottom << ": the largest jump was " << worst << " of a contrast of " << contrast;
+    UnloadImage(before);
+    UnloadImage(after);
+}
+
+// A liquid tile near the player lies below the land around it. Its banks are the sides of
+// the solid tiles beside it, a bridge's too, in those tiles' cells darkened, and nothing
+// else shows: no gap to the sky, no colour but the faces' own and, along the edges between
+// faces, their means.
+TEST(Ground, ALiquidNearThePlayerSinksBetweenBanksOfTheTilesBesideIt)
+{
+    const uint8_t LIQUID = 253, BRIDGE = 246;  // neither is repainted by the animated tiles
+    const int COLUMN = 600, ROW = 600;
+    startgame(groundfixture({{COLUMN, ROW, LIQUID}, {COLUMN, ROW - 1, BRIDGE}}).res);
+    f1 = false;
+    standon(COLUMN, ROW + 2, 0.4f);
+    runframes(2);
+
+    auto shaded = [](Color c) {
+        const float BANK = 0.7f;  // how much darker a bank is than the top of its tile
+        auto channel = [&](unsigned char v) { return static_cast<unsigned char>(std::lround(v * BANK)); };
+        return Color{channel(c.r), channel(c.g), channel(c.b), 255};
+    };
+    const struct {
+        const char* what;
+        Color colour;
+    } looks[] = {
+        {"land", lit(BACKGROUND)},   {"liquid", lit(LIQUID)},   {"bridge", lit(BRIDGE)},
+        {"the bridge's side", shaded(lit(BRIDGE))},   {"the land's side", shaded(lit(BACKGROUND))},
+    };
+    // Where a pixel's footprint straddles two faces it shows the mean of both.
+    auto mean = [](Color a, Color b) {
+        return Color{static_cast<unsigned char>((a.r + b.r) / 2), static_cast<unsigned char>((a.g + b.g) / 2),
+                     static_cast<unsigned char>((a.b + b.b) / 2), 255};
+    };
+    Image view = target();
+    int top = rowahead(20), bottom = VIEWH - 1;  // short of the haze, out to the view's sides
+    std::vector<int> seen(std::size(looks), 0);
+    int strays = 0;
+    for (int y = top; y <= bottom; y++)
+        for (int x = 0; x < VIEWW; x++) {
+            Color c = GetImageColor(view, x, y);
+            bool known = false, mixed = false;
+            for (size_t i = 0; i < std::size(looks); i++) {
+                if (near(c, looks[i].colour)) {
+                    seen[i]++;
+                    known = true;
+                }
+                for (size_t j = i + 1; j < std::size(looks); j++) mixed |= near(c, mean(looks[i].colour, looks[j].colour));
+            }
+            if (!known && !mixed && strays++ < 5) ADD_FAILURE() << "pixel " << x << "," << y << " shows " << describe(c);
+        }
+    UnloadImage(view);
+    for (size_t i = 0; i < std::size(looks); i++) EXPECT_GT(seen[i], 20) << looks[i].what << " hardly shows";
 }
 
 // ---- The sky ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "game/scenes/world/world.h"
 #include "harness.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -126,6 +127,47 @@ TEST_F(TexturePasses, TheSheetReachesItsTexture)
     ASSERT_EQ(uploaded.width, 256);
     EXPECT_EQ(memcmp(uploaded.data, sheet.data, 256 * 256 * 4), 0);
     UnloadImage(uploaded);
+}
+
+// The texels of one mipmap level of a texture, read back from the driver.
+std::vector<Color> mipmaplevel(const Texture2D& texture, int level)
+{
+    typedef void (*bindtexture)(unsigned target, unsigned id);
+    typedef void (*getteximage)(unsigned target, int level, unsigned format, unsigned type, void* pixels);
+    const unsigned TEXTURE_2D = 0x0DE1, RGBA = 0x1908, UNSIGNED_BYTE = 0x1401;
+    auto bind = reinterpret_cast<bindtexture>(glfwGetProcAddress("glBindTexture"));
+    auto get = reinterpret_cast<getteximage>(glfwGetProcAddress("glGetTexImage"));
+    std::vector<Color> texels(static_cast<size_t>(texture.width >> level) * (texture.height >> level));
+    bind(TEXTURE_2D, texture.id);
+    get(TEXTURE_2D, level, RGBA, UNSIGNED_BYTE, texels.data());
+    bind(TEXTURE_2D, 0);
+    return texels;
+}
+
+// The ground reads each cell's mean colour from the sheet's mipmaps, at the level where a
+// 16-texel cell is one texel: after every tick it holds the means of the cells just painted.
+TEST_F(TexturePasses, EveryTickSendsTheMeansOfTheCellsWithTheSheet)
+{
+    const int CELLS = 16, CELLLEVEL = 4, ROUNDING = 2;  // four halvings, each rounded
+    for (int tick = 0; tick < 2; tick++) {
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        updatetextures();
+        std::vector<Color> means = mipmaplevel(tilesheet, CELLLEVEL);
+        ASSERT_EQ(means.size(), static_cast<size_t>(CELLS * CELLS));
+        for (int cy = 0; cy < CELLS; cy++)
+            for (int cx = 0; cx < CELLS; cx++) {
+                int sum[3] = {0, 0, 0};
+                for (int y = 0; y < 16; y++)
+                    for (int x = 0; x < 16; x++) {
+                        Color c = sheetcolor(cx * 16 + x, cy * 16 + y);
+                        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+                    }
+                Color mean = means[cy * CELLS + cx];
+                const int got[3] = {mean.r, mean.g, mean.b};
+                for (int k = 0; k < 3; k++)
+                    ASSERT_NEAR(got[k], sum[k] / 256.0, ROUNDING) << "cell " << cx << "," << cy << " channel " << k;
+            }
+    }
 }
 
 TEST_F(TexturePasses, AGrayscaleSheetIsConvertedAndAShortOneSkipped)

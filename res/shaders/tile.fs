@@ -2,16 +2,22 @@
 
 // Ground: colours every point by the tile under it, the tile's cell of the tile sheet lit by
 // the day colour, and fades the distance into a haze of the day colour so that the far plane
-// never shows as an edge.
+// never shows as an edge. A bank's wall shows the cell of the solid tile above it, running
+// down the wall.
 //
 // Far away a pixel covers many texels, and then many tiles: sampling one texel or one tile
-// there would shimmer as the player moves, so the picture turns smoothly into each cell's
-// mean colour, and then into the mean of the cells under the pixel.
+// there would shimmer as the player moves, so the picture turns smoothly into the means of
+// ever larger blocks of each cell, read from the sheet's mipmaps, up to the cell's mean
+// colour; and every pixel takes the mean of two points of its footprint, which far away lie
+// in different tiles.
 
 in vec3 worldPos;
+in vec2 surfacePos;  // x east or along a wall, y north or up
+in vec2 tilePos;     // a point of the tile whose cell colours the face
+in float wall;       // 1 on a wall
 
 uniform sampler2D tilemap;    // one texel per tile, the tile id in red
-uniform sampler2D tilesheet;  // square cells, `cols` to a row
+uniform sampler2D tilesheet;  // square cells, `cols` to a row, with mipmaps
 uniform int cols;
 uniform vec2 size;            // tiles per edge of the world
 uniform vec3 campos;
@@ -22,19 +28,12 @@ out vec4 finalColor;
 
 const float TILE = 4.0;           // world units per tile edge
 const float CENTRE_TILE = 512.0;  // the tile whose north-west corner is the origin
-// A cell's mean colour is taken over a grid of this many texels squared: finer where a pixel
-// covers one tile, coarser where it covers several and the means of four tiles are blended.
-const int CELL_MEAN_SAMPLES = 4, AREA_MEAN_SAMPLES = 2;
-// Texels per pixel over which the picture turns into the cell's mean colour, and tiles per
-// pixel over which it turns into the mean of the tiles under the pixel.
-const float DETAIL_SHARP = 1.0, DETAIL_GONE = 3.0;
-const float AREA_START = 0.5, AREA_FULL = 1.5;
 // World units from the camera where the haze begins and where it hides the ground, a little
 // short of the far plane; at the far plane's distance the hidden ground ends on a circle,
 // rather than on the square edge of the outer ring.
 const float HAZE_START = 40.0, HAZE_FULL = 950.0, GROUND_END = 1000.0;
-// Banks between land and liquid are darker the steeper they are.
-const float BANK_SHADE = 0.7, BANK_STEEP = 0.4, BANK_FLAT = 0.95;
+// Banks between land and liquid are darker than the land.
+const float BANK_SHADE = 0.7;
 // Seen from beneath, the ground is the dark earth it is made of.
 const vec3 UNDERSIDE = vec3(0.2, 0.15, 0.1);
 
@@ -51,9 +50,10 @@ int tileid(ivec2 t)
     return int(texelFetch(tilemap, clamp(t, ivec2(0), last), 0).r*255.0 + 0.5);
 }
 
-// Sheet texels per cell edge, and the number of cells to a row. Kept in floats: integer
-// division is slow on software renderers.
-float cellsize, columns;
+// Sheet texels per cell edge, the number of cells to a row, and the mipmap level at which
+// one texel is one cell. Kept in floats: integer division is slow on software renderers.
+float cellsize, columns, meanlevel;
+vec2 sheetsize;
 
 vec2 cellorigin(int id)
 {
@@ -61,63 +61,42 @@ vec2 cellorigin(int id)
     return vec2(float(id) - row*columns, row)*cellsize;
 }
 
-vec3 cellmean(int id, int samples)
+// The cell's colour at a point of a face, lod levels of the sheet's mipmaps up: its own
+// texel at 0, the mean of ever larger square blocks of it above, and its mean colour at
+// meanlevel. The blocks of every level up to that one lie inside a cell, and the point is
+// kept half a texel inside its cell, so no colour of a neighbouring cell ever blends in.
+vec3 cellcolour(int id, vec2 at, float lod)
 {
-    vec2 origin = cellorigin(id);
-    float step = cellsize/float(samples);
-    vec3 sum = vec3(0.0);
-    for (int j = 0; j < samples; j++)
-        for (int i = 0; i < samples; i++)
-            sum += texelFetch(tilesheet, ivec2(origin + (vec2(i, j) + 0.5)*step), 0).rgb;
-    return sum/float(samples*samples);
-}
-
-// The cell's own texel, with gradients taken from the continuous world position, so the
-// level of detail does not jump where the position within the cell wraps at tile borders,
-// and kept half a texel inside the cell so that filtering never reaches into a neighbour.
-vec3 celldetail(int id, vec2 xz, vec2 ddx, vec2 ddy)
-{
-    vec2 within = vec2(fract(xz.x/TILE), 1.0 - fract(xz.y/TILE));  // the cell's top row is north
+    vec2 within = vec2(fract(at.x/TILE), 1.0 - fract(at.y/TILE));  // the cell's top row is north
     if (flip != 0) within.y = 1.0 - within.y;
-    vec2 sheet = vec2(textureSize(tilesheet, 0));
     vec2 texel = cellorigin(id) + clamp(within*cellsize, 0.5, cellsize - 0.5);
-    float scale = cellsize/TILE;
-    return textureGrad(tilesheet, texel/sheet, ddx*scale/sheet, ddy*scale/sheet).rgb;
-}
-
-// The mean colour of the tiles under a pixel, from four points of its footprint.
-vec3 areamean(vec2 xz, vec2 ddx, vec2 ddy)
-{
-    vec2 a = 0.25*(ddx + ddy), b = 0.25*(ddx - ddy);
-    return 0.25*(cellmean(tileid(tileat(xz + a)), AREA_MEAN_SAMPLES)
-               + cellmean(tileid(tileat(xz - a)), AREA_MEAN_SAMPLES)
-               + cellmean(tileid(tileat(xz + b)), AREA_MEAN_SAMPLES)
-               + cellmean(tileid(tileat(xz - b)), AREA_MEAN_SAMPLES));
+    return textureLod(tilesheet, texel/sheetsize, lod).rgb;
 }
 
 void main()
 {
     // Derivatives first, while every pixel of the quad is still running.
-    vec2 ddx = dFdx(worldPos.xz), ddy = dFdy(worldPos.xz);
-    vec3 normal = cross(dFdx(worldPos), dFdy(worldPos));
-    float upright = abs(normal.y)/max(length(normal), 1e-20);  // 1 on level ground
+    vec2 ddx = dFdx(surfacePos), ddy = dFdy(surfacePos);
     float distant = distance(worldPos, campos);
     if (distant > GROUND_END) discard;
 
     columns = float(max(cols, 1));
-    cellsize = floor(float(textureSize(tilesheet, 0).x)/columns);
+    sheetsize = vec2(textureSize(tilesheet, 0));
+    cellsize = floor(sheetsize.x/columns);
+    meanlevel = log2(max(cellsize, 1.0));
 
-    float texels = max(length(ddx), length(ddy))*cellsize/TILE;
-    float meanweight = smoothstep(DETAIL_SHARP, DETAIL_GONE, texels);
-    float areaweight = smoothstep(AREA_START, AREA_FULL, texels/cellsize);
-    int id = tileid(tileat(worldPos.xz));
-    vec3 colour = vec3(0.0);
-    if (meanweight < 1.0) colour = celldetail(id, worldPos.xz, ddx, ddy);
-    if (meanweight > 0.0 && areaweight < 1.0) colour = mix(colour, cellmean(id, CELL_MEAN_SAMPLES), meanweight);
-    if (areaweight > 0.0) colour = mix(colour, areamean(worldPos.xz, ddx, ddy), areaweight);
+    // The pixel's footprint on the face, sampled at two points along its longer side: where
+    // it spans several tiles, their mean. Its length in texels picks the mipmap level. On a
+    // wall the face's axes are not the ground's, but the wall's tile lies half a tile off,
+    // far beyond the footprint of a pixel near enough to show a wall.
+    bool alongx = dot(ddx, ddx) > dot(ddy, ddy);
+    vec2 step = 0.25*(alongx ? ddx : ddy);
+    float lod = clamp(log2(length(step)*4.0*cellsize/TILE), 0.0, meanlevel);
+    vec3 colour = 0.5*(cellcolour(tileid(tileat(tilePos + step)), surfacePos + step, lod)
+                     + cellcolour(tileid(tileat(tilePos - step)), surfacePos - step, lod));
 
-    colour *= mix(BANK_SHADE, 1.0, smoothstep(BANK_STEEP, BANK_FLAT, upright));
-    if (!gl_FrontFacing) colour = UNDERSIDE;
+    colour *= mix(1.0, BANK_SHADE, wall);
+    if (!gl_FrontFacing && wall < 0.5) colour = UNDERSIDE;
 
     // Thickens quickly at first and settles gently into the full haze, which leaves no edge.
     float depth = clamp((distant - HAZE_START)/(HAZE_FULL - HAZE_START), 0.0, 1.0);

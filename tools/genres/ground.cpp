@@ -1,21 +1,28 @@
 // Ground model: the tile grid written as "world.obj".
 //
-// The ground is three flat square rings of triangles around the player, drawn through the
-// tile shader, which moves them with the camera in steps of whole tiles and colours every
-// point by the tile under it. Vertex positions are relative to the corner of the camera's
-// tile: local (0, 0) to (4, 4) is the camera's own tile, x grows east and z north, and the
-// surface lies at the height of solid ground, just under the feet of a standing player.
+// The ground is three square rings around the player, drawn through the tile shader,
+// which moves them with the camera in steps of whole tiles and colours every point by the
+// tile under it. Vertex positions are relative to the corner of the camera's tile: local
+// (0, 0) to (4, 4) is the camera's own tile, x grows east and z north, and the surface lies
+// at the height of solid ground, just under the feet of a standing player.
 //
-//   mesh 0, "near": every tile within NEAR_REACH tiles of the camera's, each split into
-//     3 x 3 quads by vertices set BANK in from its edges, so that the shader can sink liquid
-//     tiles below the ground with steep banks at their exact edges;
-//   mesh 1, "middle": quads of MIDDLE_STEP tiles out to MIDDLE_REACH tiles;
-//   mesh 2, "far": quads of FAR_STEP tiles out past the far plane.
-// Each ring overlaps the one inside it by a band where both are flat, so no crack can open
-// between them; the overlap draws the same colour twice.
+//   mesh 0, "near": every tile within NEAR_REACH tiles of the camera's, each a square of its
+//     own, and between neighbouring squares an upright wall, flat until the shader sinks a
+//     liquid tile's square below the ground: then the walls around it are its banks;
+//   mesh 1, "middle": a flat ring of eight quads from the near ring out to MIDDLE_REACH;
+//   mesh 2, "far": the same from the middle ring out past the far plane.
+// Each ring overlaps the one inside it by a tile where both are flat, so no crack can open
+// between them. Only the near ring has a vertex per tile: the shader looks tiles up per
+// point, so a flat ring needs no more than enough triangles to cover it, and large ones
+// cost a software renderer far less than many thin ones.
 //
-// The texture coordinate u of a vertex is the share of a liquid's depth the shader sinks it
-// by: 1 near the camera, fading to 0 before the near ring's edge, 0 in the outer rings.
+// Texture coordinates carry what the shader needs to know of a vertex:
+//   u: the share of a liquid's depth it sinks by: 1 near the camera, fading to 0 a tile
+//      inside the near ring's edge, 0 in the outer rings;
+//   v: its tile and its face, as TILE_EAST + TILE_NORTH + a face kind: the vertex belongs to
+//      the tile on its east side when TILE_EAST is in (else west), on its north side when
+//      TILE_NORTH is in (else south); the kind says whether it lies on a square, on a wall
+//      running north to south, or on one running east to west.
 #include "ground.h"
 
 #include "game/scenes/world/tiles.h"
@@ -29,18 +36,23 @@ namespace {
 
 constexpr double TILE_UNITS = TILEUNITS;  // world units per tile edge
 constexpr double GROUND_HEIGHT = 1;    // the feet of a player standing on ground are at 1.01
-constexpr double BANK = 0.25;          // world units from a tile's edge to its inner vertices
-constexpr int NEAR_REACH = 16;         // tiles either side of the camera's tile in mesh 0
+constexpr int NEAR_REACH = 13;         // tiles either side of the camera's tile in mesh 0
 constexpr int SINK_FULL = 8;           // tiles from the camera's within which liquids sink fully
-constexpr int SINK_NONE = 13;          // tiles from the camera's where sinking has faded out
-// The middle ring's hole lies between the fading of the sinking and the near ring's edge.
-constexpr int MIDDLE_STEP = 2, MIDDLE_REACH = 64, MIDDLE_HOLE = 14;  // tiles
+// The sinking has faded out a tile inside the near ring's edge: the flat middle ring begins
+// there, and overlaps the near ring's last tile.
+constexpr int SINK_NONE = NEAR_REACH - 1;
+constexpr int MIDDLE_REACH = 64;       // tiles
 // The far ring reaches past the far plane (1000 units) from anywhere in the camera's tile,
 // and from the third-person camera a few units behind it.
-constexpr int FAR_STEP = 16, FAR_REACH = 272, FAR_HOLE = 48;         // tiles
+constexpr int FAR_REACH = 272;         // tiles
+
+// The code in a vertex's v coordinate.
+constexpr int TILE_EAST = 1, TILE_NORTH = 2;
+constexpr int SQUARE = 0, WALL_NORTH_SOUTH = 4, WALL_EAST_WEST = 8;
 
 struct vertex {
     double x, z, sink;
+    int code;
 };
 
 struct mesh {
@@ -62,51 +74,71 @@ double sinkat(double x, double z)
     return std::clamp((SINK_NONE - out) / (SINK_NONE - SINK_FULL), 0.0, 1.0);
 }
 
-// A grid over the given coordinates on both axes, leaving out the cells that lie wholly in
-// the square hole [hole0, hole1] (an empty hole when hole0 > hole1).
-mesh grid(const char* name, const std::vector<double>& coords, double hole0, double hole1, bool sinking)
+// Local coordinate of the west (or south) edge of tile t, counted from the camera's tile.
+double edge(int t) { return t * TILE_UNITS; }
+
+// Adds a quad of four vertices, given south-west, south-east, north-west, north-east for a
+// square; both triangles turn counter-clockwise about the upward normal, so squares face up
+// and the shader knows the ground seen from beneath by its back faces.
+void addquad(mesh& m, const vertex& southwest, const vertex& southeast, const vertex& northwest, const vertex& northeast)
 {
-    mesh m{name, {}, {}};
-    int n = (int)coords.size();
-    for (double z : coords)
-        for (double x : coords) m.vertices.push_back({x, z, sinking ? sinkat(x, z) : 0.0});
-    auto inhole = [&](int i) { return coords[i] >= hole0 && coords[i + 1] <= hole1; };
-    for (int j = 0; j + 1 < n; j++)
-        for (int i = 0; i + 1 < n; i++) {
-            if (inhole(i) && inhole(j)) continue;
-            int southwest = j * n + i, southeast = southwest + 1, northwest = southwest + n, northeast = northwest + 1;
-            // Both triangles turn counter-clockwise about the upward normal: they face up, and
-            // the shader knows the ground seen from beneath by its back faces.
-            m.triangles.insert(m.triangles.end(), {southwest, northeast, southeast, southwest, northwest, northeast});
-        }
+    int first = (int)m.vertices.size();
+    m.vertices.insert(m.vertices.end(), {southwest, southeast, northwest, northeast});
+    int sw = first, se = first + 1, nw = first + 2, ne = first + 3;
+    m.triangles.insert(m.triangles.end(), {sw, ne, se, sw, nw, ne});
+}
+
+vertex corner(double x, double z, int code) { return {x, z, sinkat(x, z), code}; }
+
+// Tile (i, j) of the near ring, i counted east and j north from the camera's tile: its square,
+// and the walls on its east and north edges where the tile beyond is in the ring too and a
+// liquid may sink at one end of the wall at least.
+void addtile(mesh& m, int i, int j)
+{
+    double west = edge(i), east = edge(i + 1), south = edge(j), north = edge(j + 1);
+    addquad(m, corner(west, south, SQUARE + TILE_EAST + TILE_NORTH), corner(east, south, SQUARE + TILE_NORTH),
+            corner(west, north, SQUARE + TILE_EAST), corner(east, north, SQUARE));
+    bool northeastsinks = sinkat(east, north) > 0;
+    if (i < NEAR_REACH && (northeastsinks || sinkat(east, south) > 0)) {
+        // West side: this tile's; east side: the next tile's. Seen from the east, as a square is from above.
+        addquad(m, corner(east, south, WALL_NORTH_SOUTH + TILE_NORTH), corner(east, south, WALL_NORTH_SOUTH + TILE_EAST + TILE_NORTH),
+                corner(east, north, WALL_NORTH_SOUTH), corner(east, north, WALL_NORTH_SOUTH + TILE_EAST));
+    }
+    if (j < NEAR_REACH && (northeastsinks || sinkat(west, north) > 0)) {
+        addquad(m, corner(west, north, WALL_EAST_WEST + TILE_EAST), corner(east, north, WALL_EAST_WEST),
+                corner(west, north, WALL_EAST_WEST + TILE_EAST + TILE_NORTH), corner(east, north, WALL_EAST_WEST + TILE_NORTH));
+    }
+}
+
+mesh nearring()
+{
+    mesh m{"near", {}, {}};
+    for (int j = -NEAR_REACH; j <= NEAR_REACH; j++)
+        for (int i = -NEAR_REACH; i <= NEAR_REACH; i++) addtile(m, i, j);
     return m;
 }
 
-// Coordinates of the near ring: each tile's corners and its two inner bank lines.
-std::vector<double> nearcoords()
+// A flat square ring of eight quads between the squares of `hole` and `reach` tiles around the
+// camera's tile.
+mesh flatring(const char* name, int hole, int reach)
 {
-    std::vector<double> coords;
-    for (int t = -NEAR_REACH; t <= NEAR_REACH; t++) {
-        double west = t * TILE_UNITS;
-        coords.insert(coords.end(), {west, west + BANK, west + TILE_UNITS - BANK});
-    }
-    coords.push_back((NEAR_REACH + 1) * TILE_UNITS);
-    return coords;
-}
-
-// Coordinates every `step` tiles from -reach to +reach tiles.
-std::vector<double> evencoords(int step, int reach)
-{
-    std::vector<double> coords;
-    for (int t = -reach; t <= reach; t += step) coords.push_back(t * TILE_UNITS);
-    return coords;
+    mesh m{name, {}, {}};
+    const double coords[] = {edge(-reach), edge(-hole), edge(hole + 1), edge(reach + 1)};
+    for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 3; i++) {
+            if (i == 1 && j == 1) continue;
+            double west = coords[i], east = coords[i + 1], south = coords[j], north = coords[j + 1];
+            addquad(m, {west, south, 0, SQUARE}, {east, south, 0, SQUARE}, {west, north, 0, SQUARE}, {east, north, 0, SQUARE});
+        }
+    return m;
 }
 
 void writemesh(FILE* file, const mesh& m, int& firstindex)
 {
     std::fprintf(file, "o %s\n", m.name);
     for (const vertex& v : m.vertices) std::fprintf(file, "v %g %g %g\n", v.x, GROUND_HEIGHT, v.z);
-    for (const vertex& v : m.vertices) std::fprintf(file, "vt %g 0\n", v.sink);
+    // raylib's OBJ reader turns v into 1 - v: the mesh it loads holds the code itself.
+    for (const vertex& v : m.vertices) std::fprintf(file, "vt %g %d\n", v.sink, 1 - v.code);
     for (size_t i = 0; i < m.triangles.size(); i += 3) {
         int a = firstindex + m.triangles[i], b = firstindex + m.triangles[i + 1], c = firstindex + m.triangles[i + 2];
         std::fprintf(file, "f %d/%d %d/%d %d/%d\n", a, a, b, b, c, c);
@@ -119,10 +151,9 @@ void writemesh(FILE* file, const mesh& m, int& firstindex)
 void writegroundmodel(const std::string& resdir)
 {
     const mesh meshes[] = {
-        grid("near", nearcoords(), 1, 0, true),
-        grid("middle", evencoords(MIDDLE_STEP, MIDDLE_REACH), -MIDDLE_HOLE * TILE_UNITS, MIDDLE_HOLE * TILE_UNITS,
-             false),
-        grid("far", evencoords(FAR_STEP, FAR_REACH), -FAR_HOLE * TILE_UNITS, FAR_HOLE * TILE_UNITS, false),
+        nearring(),
+        flatring("middle", SINK_NONE, MIDDLE_REACH),
+        flatring("far", MIDDLE_REACH - 1, FAR_REACH),
     };
     std::string path = resdir + "/models/world.obj";
     FILE* file = std::fopen(path.c_str(), "w");

@@ -142,10 +142,20 @@ static void drawoverlay(const playerstats& stats)
     if (f3) DrawTextEx(menufont, text.c_str(), {0, 0}, TEXTSIZE * relresx, TEXTSPACING * relresy, WHITE);
 }
 
+// The status bar is opaque: with it shown, nothing is drawn where it will lie, which on a
+// software renderer is a fifth of the view's work.
+static void hidebehindbar()
+{
+    if (!f1) return;
+    Rectangle bar = bardestination(static_cast<float>(toolbar.height), GetScreenWidth(), GetScreenHeight());
+    BeginScissorMode(0, 0, rndr.texture.width, static_cast<int>(bar.y));
+}
+
 void map::render()
 {
     flip = 0;
     Vector3 campos = camera.position;
+    hidebehindbar();
     drawsky();
 
     BeginMode3D(*cameras[thirdperson]);
@@ -160,6 +170,7 @@ void map::render()
     Vector3 spriteplace = {player.x, player.y + SPRITELIFT, player.z};
     DrawBillboardRec(camera, sprite, wholesprite, spriteplace, SPRITESIZE, WHITE);
     EndMode3D();
+    if (f1) EndScissorMode();
 
     drawoverlay(stats);
     rendermenu();

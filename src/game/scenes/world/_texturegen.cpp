@@ -8,7 +8,9 @@
 #include "world.h"
 
 #include <cmath>
+#include <cstring>
 #include <raymath.h>
+#include <rlgl.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +51,7 @@ char row = 0;
 bool first = true;
 
 static const int SKY_ROWS = 81;     // the bands reach row 80
+static const int SHEET_CHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
 static const Color BLACK_EDGE = {0, 0, 0, 255};
 
 //----------------------------------------------------------------------------------------
@@ -349,6 +352,70 @@ static void upload(Texture2D& texture, const Image& image)
     texture = LoadTextureFromImage(image);
 }
 
+// The ground's shader reads each cell's mean colour, and the means of square blocks of it,
+// from the sheet's mipmaps, down to the level where one texel is one cell: no texel of those
+// levels takes colour from two cells. Between levels it blends, within one it takes the
+// nearest texel.
+static void sheetfilter()
+{
+    SetTextureFilter(tilesheet, TEXTURE_FILTER_POINT);
+    rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
+}
+
+// One mipmap level from the one before: each texel the mean of 2 x 2 texels, per channel.
+static void halve(const unsigned char* from, int width, int height, unsigned char* to)
+{
+    size_t row = static_cast<size_t>(width) * SHEET_CHANNELS;
+    for (int y = 0; y < height / 2; y++) {
+        const unsigned char* top = from + 2 * y * row;
+        const unsigned char* bottom = top + row;
+        for (int x = 0; x < width / 2; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
+            for (int c = 0; c < SHEET_CHANNELS; c++, to++) *to = static_cast<unsigned char>((top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+    }
+}
+
+// The painted sheet followed by its mipmaps, for as long as a cell's edge halves evenly. The
+// buffer is kept from one tick to the next.
+static const std::vector<unsigned char>& sheetwithmipmaps(int& levels)
+{
+    static std::vector<unsigned char> chain;
+    int width = sheet.width, height = sheet.height, cell = sheet.width >> 4;
+    const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
+    chain.assign(pixels, pixels + static_cast<size_t>(width) * height * SHEET_CHANNELS);
+    size_t level = 0;  // where the level being halved starts
+    for (levels = 1; cell % 2 == 0 && width % 2 == 0 && height % 2 == 0; levels++) {
+        size_t next = chain.size();
+        chain.resize(next + static_cast<size_t>(width / 2) * (height / 2) * SHEET_CHANNELS);
+        halve(chain.data() + level, width, height, chain.data() + next);
+        level = next;
+        width /= 2;
+        height /= 2;
+        cell /= 2;
+    }
+    return chain;
+}
+
+// The painted sheet goes up with its mipmaps, made here: the renderer's own making of them
+// waits for it to finish everything drawn before, which on a software renderer costs more
+// than the whole repaint. A sheet that is never painted keeps the texture loaded from its
+// file, whose mipmaps the renderer makes once.
+static void uploadsheet(bool painted)
+{
+    if (!painted) {
+        if (tilesheet.id != 0 && tilesheet.mipmaps == 1) {
+            GenTextureMipmaps(&tilesheet);
+            sheetfilter();
+        }
+        return;
+    }
+    int levels = 1;
+    const std::vector<unsigned char>& chain = sheetwithmipmaps(levels);
+    Image withmipmaps = {const_cast<unsigned char*>(chain.data()), sheet.width, sheet.height, levels, sheet.format};
+    UnloadTexture(tilesheet);
+    tilesheet = LoadTextureFromImage(withmipmaps);
+    sheetfilter();
+}
+
 bool painttextures()
 {
     bool paintable = paintablesheet();
@@ -369,6 +436,6 @@ void updatetextures()
     unsigned long long end = __rdtsc();
     format_number(static_cast<long long>(end - start), buf);
     success("cycles: %s", buf);
-    if (painted) upload(tilesheet, sheet);
+    uploadsheet(painted);
     upload(skytexture, skybox);
 }
