@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "game/scenes/world/_render.h"
 #include "game/scenes/world/_update.h"
+#include "game/scenes/world/tiles.h"
 #include "game/scenes/world/world.h"
 #include "globals.h"
 
@@ -35,7 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 const int FRAMES = 1500;      // frame pairs per view, unless the command line gives a number
 const int SETTLE = 30;        // frames drawn from a view before it is timed
-const float TILEUNITS = 4;
 const float EYE = 2.61f;      // the camera of a player standing on ground or a jetty
 
 double milliseconds(Clock::time_point from, Clock::time_point to)
@@ -75,7 +75,8 @@ double median(const std::vector<double>& values) { return percentile(values, 0.5
 // Stands the player on tile (column, row), looking `heading` degrees from east toward north.
 void standon(int column, int row, float heading)
 {
-    Vector3 eye = {(column - 512) * TILEUNITS + TILEUNITS / 2, EYE, (511 - row) * TILEUNITS + TILEUNITS / 2};
+    Vector3 eye = {(column - CENTRETILE) * TILEUNITS + TILEUNITS / 2, EYE,
+                   (CENTRETILE - 1 - row) * TILEUNITS + TILEUNITS / 2};
     world.camera.position = eye;
     world.camera.target = {eye.x + std::cos(heading * DEG2RAD), eye.y, eye.z + std::sin(heading * DEG2RAD)};
 }
@@ -170,7 +171,7 @@ void reportsplit(const char* kind, const Phases& phases)
 
 int main(int argc, char** argv)
 {
-    int frames = argc > 1 ? std::max(1, atoi(argv[1])) : FRAMES;
+    int framecount = argc > 1 ? std::max(1, atoi(argv[1])) : FRAMES;
     if (chdir(VELLMORAN_REPO) != 0) return 1;
     Clock::time_point start = Clock::now();
     init();
@@ -188,7 +189,7 @@ int main(int argc, char** argv)
     for (size_t v = 0; v < std::size(VIEWS); v++) {
         VIEWS[v].enter();
         for (int i = 0; i < SETTLE; i++) render();
-        for (int i = 0; i < frames; i++) {
+        for (int i = 0; i < framecount; i++) {
             emptyframe(results[v].empty);
             bool ticked = worldframe(results[v].world);
             if (v == 0) (ticked ? tick : ordinary).add(results[v].world.update.back(), results[v].world.draw.back(),

@@ -172,7 +172,7 @@ TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
     auto cornerat = [&](int v) {
         float x = near.vertices[v * 3], z = near.vertices[v * 3 + 2];
         int code = static_cast<int>(std::lround(near.texcoords[v * 2 + 1]));
-        int column = static_cast<int>(std::lround(x / TILE)), row = static_cast<int>(std::lround(z / TILE));
+        int column = static_cast<int>(std::lround(x / TILEUNITS)), row = static_cast<int>(std::lround(z / TILEUNITS));
         return corner{x, z, near.texcoords[v * 2], column - ((code & TILE_EAST) ? 0 : 1), row - ((code & TILE_NORTH) ? 0 : 1),
                       (code & WALL) != 0};
     };
@@ -181,8 +181,8 @@ TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
     for (int v = 0; v < near.vertexCount; v += 3) {
         corner c[3] = {cornerat(v), cornerat(v + 1), cornerat(v + 2)};
         for (const corner& k : c) {
-            ASSERT_FLOAT_EQ(k.x, TILE * std::lround(k.x / TILE)) << "a vertex off the tile corners";
-            ASSERT_FLOAT_EQ(k.z, TILE * std::lround(k.z / TILE)) << "a vertex off the tile corners";
+            ASSERT_FLOAT_EQ(k.x, TILEUNITS * std::lround(k.x / TILEUNITS)) << "a vertex off the tile corners";
+            ASSERT_FLOAT_EQ(k.z, TILEUNITS * std::lround(k.z / TILEUNITS)) << "a vertex off the tile corners";
         }
         if (!c[0].wall) continue;
         std::set<std::pair<int, int>> owners;
@@ -194,13 +194,13 @@ TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
         ASSERT_EQ(owners.size(), 2u) << "a wall triangle joins " << owners.size() << " tiles";
         bool north = x0 == x1;
         ASSERT_TRUE(north || z0 == z1) << "a wall that is not upright along a tile edge";
-        closed.insert({static_cast<int>(std::lround(x0 / TILE)), static_cast<int>(std::lround(z0 / TILE)), north});
+        closed.insert({static_cast<int>(std::lround(x0 / TILEUNITS)), static_cast<int>(std::lround(z0 / TILEUNITS)), north});
     }
     // Every tile edge with a sinking corner must be closed.
     std::map<std::pair<int, int>, float> sinks;
     for (int v = 0; v < near.vertexCount; v++) {
         corner k = cornerat(v);
-        sinks[{static_cast<int>(std::lround(k.x / TILE)), static_cast<int>(std::lround(k.z / TILE))}] = k.sink;
+        sinks[{static_cast<int>(std::lround(k.x / TILEUNITS)), static_cast<int>(std::lround(k.z / TILEUNITS))}] = k.sink;
     }
     int open = 0, edges = 0;
     for (const auto& [at, sink] : sinks) {

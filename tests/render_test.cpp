@@ -286,7 +286,7 @@ TEST(Ground, AFarFieldOfFineDetailHoldsStillWhileThePlayerSteps)
 // faces, their means.
 TEST(Ground, ALiquidNearThePlayerSinksBetweenBanksOfTheTilesBesideIt)
 {
-    const uint8_t LIQUID = 253, BRIDGE = 246;  // neither is repainted by the animated tiles
+    const uint8_t LIQUID = TILE_COLDWATER, BRIDGE = TILE_BRIDGE_NS;  // neither is repainted by the animated tiles
     const int COLUMN = 600, ROW = 600;
     startgame(groundfixture({{COLUMN, ROW, LIQUID}, {COLUMN, ROW - 1, BRIDGE}}).res);
     f1 = false;
@@ -434,7 +434,7 @@ TEST(Sky, NoColumnOfTheGamesSkyIsMarkedlyDarkerAtAnyTurn)
 // 1 x 2 world units: many of its colours show where the sprite is drawn.
 TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
 {
-    const float EYE = 1.6f;  // the camera above the feet
+    const float ABOVEFEET = 1.6f;  // the camera above the feet
     const size_t ATLEAST = 6;
     Image picture = LoadImage((RESOURCES + "/defaultplayer/player.png").c_str());
     ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -452,8 +452,8 @@ TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
     startgame(groundfixture({}).res);
     f1 = false;  // the bar would hide the sprite's feet
     Vector3 ground = tilecentre(512, 512);
-    world.camera.position = {ground.x, SURFACE + EYE, ground.z};
-    world.camera.target = {ground.x, SURFACE + EYE, ground.z - 1};
+    world.camera.position = {ground.x, SURFACE + ABOVEFEET, ground.z};
+    world.camera.target = {ground.x, SURFACE + ABOVEFEET, ground.z - 1};
     thirdperson = true;
     runframes(2);
 

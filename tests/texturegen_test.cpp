@@ -2,6 +2,7 @@
 // verges, the sky's bands and day colour, and determinism.
 #include "game/scenes/world/_render.h"
 #include "game/scenes/world/_texturegen.h"
+#include "game/scenes/world/tiles.h"
 #include "game/scenes/world/world.h"
 #include "harness.h"
 
@@ -148,7 +149,8 @@ std::vector<Color> mipmaplevel(const Texture2D& texture, int level)
 // 16-texel cell is one texel: after every tick it holds the means of the cells just painted.
 TEST_F(TexturePasses, EveryTickSendsTheMeansOfTheCellsWithTheSheet)
 {
-    const int CELLS = 16, CELLLEVEL = 4, ROUNDING = 2;  // four halvings, each rounded
+    const int CELLS = SHEETCOLUMNS, CELLLEVEL = 4, ROUNDING = 2;  // four halvings, each rounded
+    const int CELL = 1 << CELLLEVEL;                               // texels to a cell's edge
     for (int tick = 0; tick < 2; tick++) {
         SCOPED_TRACE(testing::Message() << "tick " << tick);
         updatetextures();
@@ -157,9 +159,9 @@ TEST_F(TexturePasses, EveryTickSendsTheMeansOfTheCellsWithTheSheet)
         for (int cy = 0; cy < CELLS; cy++)
             for (int cx = 0; cx < CELLS; cx++) {
                 int sum[3] = {0, 0, 0};
-                for (int y = 0; y < 16; y++)
-                    for (int x = 0; x < 16; x++) {
-                        Color c = sheetcolor(cx * 16 + x, cy * 16 + y);
+                for (int y = 0; y < CELL; y++)
+                    for (int x = 0; x < CELL; x++) {
+                        Color c = sheetcolor(cx * CELL + x, cy * CELL + y);
                         sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
                     }
                 Color mean = means[cy * CELLS + cx];

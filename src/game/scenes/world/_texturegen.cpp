@@ -365,10 +365,10 @@ static void sheetfilter()
 // One mipmap level from the one before: each texel the mean of 2 x 2 texels, per channel.
 static void halve(const unsigned char* from, int width, int height, unsigned char* to)
 {
-    size_t row = static_cast<size_t>(width) * SHEET_CHANNELS;
-    for (int y = 0; y < height / 2; y++) {
-        const unsigned char* top = from + 2 * y * row;
-        const unsigned char* bottom = top + row;
+    size_t rowbytes = static_cast<size_t>(width) * SHEET_CHANNELS;
+    for (int line = 0; line < height / 2; line++) {
+        const unsigned char* top = from + 2 * line * rowbytes;
+        const unsigned char* bottom = top + rowbytes;
         for (int x = 0; x < width / 2; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
             for (int c = 0; c < SHEET_CHANNELS; c++, to++) *to = static_cast<unsigned char>((top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
     }
@@ -382,12 +382,12 @@ static const std::vector<unsigned char>& sheetwithmipmaps(int& levels)
     int width = sheet.width, height = sheet.height, cell = sheet.width >> 4;
     const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
     chain.assign(pixels, pixels + static_cast<size_t>(width) * height * SHEET_CHANNELS);
-    size_t level = 0;  // where the level being halved starts
+    size_t levelstart = 0;  // where the level being halved starts
     for (levels = 1; cell % 2 == 0 && width % 2 == 0 && height % 2 == 0; levels++) {
         size_t next = chain.size();
         chain.resize(next + static_cast<size_t>(width / 2) * (height / 2) * SHEET_CHANNELS);
-        halve(chain.data() + level, width, height, chain.data() + next);
-        level = next;
+        halve(chain.data() + levelstart, width, height, chain.data() + next);
+        levelstart = next;
         width /= 2;
         height /= 2;
         cell /= 2;
