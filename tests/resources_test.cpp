@@ -22,7 +22,7 @@ using namespace harness;
 namespace {
 
 constexpr int TILEPIXELS = 16;
-constexpr int SHEETPIXELS = 256;
+constexpr int SHEETPIXELS = SHEETCOLUMNS * TILEPIXELS;
 const Color VERGE = {0, 255, 0, 255};
 const std::vector<std::string> SHEETS = {"tilesheet", "tilesheetl1", "tilesheetl2", "tilesheetl3", "tilesheetl4"};
 
@@ -169,15 +169,15 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
         const char* kind;
         bool (*looks)(Color);
     } atlas[] = {
-        {255, "water: blue", [](Color c) { return c.b > c.r + 60 && c.b > c.g; }},
-        {252, "deep water: darker blue", [](Color c) { return c.b > c.r + 60 && c.b < 160; }},
-        {254, "lava: glowing red-orange", [](Color c) { return c.r > 200 && c.g < 120 && c.b < 60; }},
-        {1, "grass: green", [](Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }},
-        {10, "forest: dark green", [](Color c) { return c.g > c.r && c.g > c.b && c.g < 120; }},
-        {8, "snow: white", [](Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }},
-        {18, "sand: pale yellow", [](Color c) { return c.r > 190 && c.g > 160 && c.b < c.g - 30; }},
-        {13, "mountain: dark", [](Color c) { return c.r + c.g + c.b < 300; }},
-        {28, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
+        {TILE_WATER, "water: blue", [](Color c) { return c.b > c.r + 60 && c.b > c.g; }},
+        {TILE_DEEPWATER, "deep water: darker blue", [](Color c) { return c.b > c.r + 60 && c.b < 160; }},
+        {TILE_LAVA, "lava: glowing red-orange", [](Color c) { return c.r > 200 && c.g < 120 && c.b < 60; }},
+        {TILE_GRASS, "grass: green", [](Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }},
+        {TILE_FOREST, "forest: dark green", [](Color c) { return c.g > c.r && c.g > c.b && c.g < 120; }},
+        {TILE_SNOW, "snow: white", [](Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }},
+        {TILE_SAND, "sand: pale yellow", [](Color c) { return c.r > 190 && c.g > 160 && c.b < c.g - 30; }},
+        {TILE_MOUNTAIN, "mountain: dark", [](Color c) { return c.r + c.g + c.b < 300; }},
+        {TILE_ROAD_NS, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
     };
     for (const auto& kind : atlas) EXPECT_TRUE(kind.looks(pixel(sheet, kind.id, 0))) << kind.kind << ": " << describe(pixel(sheet, kind.id, 0));
     UnloadImage(sheet);
