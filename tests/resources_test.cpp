@@ -272,7 +272,7 @@ double contrast(Color a, Color b)
 
 // The main menu's labels: idle orange, hovered light orange, pressed white (and the option
 // pages' plain texts white), drawn in design units, which are the sky picture's pixels.
-const Color MENULABELS[] = {{255, 150, 0, 255}, {255, 150, 100, 255}, WHITE};
+const Color MENULABELS[] = {MAINLABEL_IDLE, MAINLABEL_HOVERED, MAINLABEL_PRESSED};
 
 // Where a label's text can lie: it is placed from the centre of its rectangle, at font size
 // 24 on the main page (raised by half of 24) and 17 on the option pages (raised by half of
