@@ -65,6 +65,10 @@ void writescattered()
 // The fastest repetition: on a machine shared with other work it is the closest to an idle one.
 double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
+// The three grid benchmarks below stay separate functions: folding them into one captured
+// function ran the same work but changed the heap's history enough that the painted map's
+// 1 MiB buffers stopped going back to the system between iterations, and the even-areas
+// figure fell by a factor of 1.5 to 6 with nothing in the game changed.
 void build(benchmark::State& state)
 {
     for (auto _ : state) world.updatechunks();

@@ -3,6 +3,7 @@
 // the Debian package CPack builds of the same tree.
 #include "harness.h"
 #include "installtree.h"
+#include "game/scenes/world/tiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const size_t PICTUREBYTES = 54 + 1024 * 1024 * 3;  // tilemap.bmp: header and 1024 x 1024 pixels
+const size_t PICTUREBYTES = 54 + static_cast<size_t>(WORLDSIDE) * WORLDSIDE * 3;  // tilemap.bmp: header and pixels
 
 // Every file under dir, by path relative to it, with its contents.
 std::map<std::string, std::string> filesunder(const std::string& dir)

@@ -142,7 +142,7 @@ TEST_F(Movement, AirborneTheWalkIsThreeTimesAsFast)
 
 TEST_F(Movement, LavaSwallowsTheFeetAndSlowsTheWalk)
 {
-    fillcolumns(514, TILE_LAVA);  // lava from x = 8 on
+    fillcolumns(CENTRETILE + 2, TILE_LAVA);  // lava from x = 8 on
     place(6.0f, 1.01f, -2.0f, 1, 0);
     runupdates();
     hold({KEY_W, KEY_LEFT_SHIFT}, 40);
@@ -176,7 +176,7 @@ TEST_F(Movement, LavaSwallowsTheFeetAndSlowsTheWalk)
 
 TEST_F(Movement, ABridgeIsGroundFromAboveAndWaterFromBelow)
 {
-    fillcolumns(514, TILE_ROPEBRIDGE);  // a rope bridge from x = 8 on
+    fillcolumns(CENTRETILE + 2, TILE_ROPEBRIDGE);  // a rope bridge from x = 8 on
     place(6.0f, 1.01f, -2.0f, 1, 0);
     runframes();
     hold({KEY_W, KEY_LEFT_SHIFT}, 40);
@@ -187,8 +187,8 @@ TEST_F(Movement, ABridgeIsGroundFromAboveAndWaterFromBelow)
     }
 
     // Wading in water toward the bridge: under it the player stays in the water.
-    fillcolumns(512, TILE_WATER);
-    fillcolumns(514, TILE_ROPEBRIDGE);
+    fillcolumns(CENTRETILE, TILE_WATER);
+    fillcolumns(CENTRETILE + 2, TILE_ROPEBRIDGE);
     place(7.5f, -0.8f, -2.0f, 1, 0);
     runupdates();
     hold({KEY_W}, 500);
@@ -215,23 +215,24 @@ TEST_F(Movement, TheTileUnderThePlayer)
         float x, z;
         int column, row;
     } cases[] = {
-        {-0.5f, -1, 511, 512}, {0, -1, 512, 512}, {3.9f, -1, 512, 512},
-        {1, 0, 512, 512},      {1, 0.5f, 512, 511}, {1, -4, 512, 513},
+        {-0.5f, -1, CENTRETILE - 1, CENTRETILE}, {0, -1, CENTRETILE, CENTRETILE},
+        {3.9f, -1, CENTRETILE, CENTRETILE},      {1, 0, CENTRETILE, CENTRETILE},
+        {1, 0.5f, CENTRETILE, CENTRETILE - 1},   {1, -4, CENTRETILE, CENTRETILE + 1},
     };
     for (const auto& c : cases) {
         place(c.x, 1.01f, c.z, 1, 0);
-        world.tiles[c.row * WORLDSIDE + c.column] = 7;
+        world.tiles[c.row * WORLDSIDE + c.column] = TILE_GLACIER;
         runframes();
         EXPECT_EQ(ptx, c.column) << c.x;
         EXPECT_EQ(ptz, c.row) << c.z;
-        EXPECT_EQ(currenttile, 7);
-        world.tiles[c.row * WORLDSIDE + c.column] = 1;
+        EXPECT_EQ(currenttile, TILE_GLACIER);
+        world.tiles[c.row * WORLDSIDE + c.column] = TILE_GRASS;
     }
 }
 
 TEST_F(Movement, TheProbeAheadIsLoggedWhileItSeesAnotherTile)
 {
-    fillcolumns(513, 9);  // tundra from x = 4 on
+    fillcolumns(CENTRETILE + 1, TILE_TUNDRA);  // tundra from x = 4 on
     place(3.0f, 1.01f, -2.0f, 1, 0);
     runupdates();
     level.setvalue(4);

@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "harness.h"
 #include "installtree.h"
+#include "game/scenes/world/tiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string REPO = VELLMORAN_REPO;
-const int SIDE = 1024;
 const size_t BMPHEADER = 54;
 
 // The lines of text that begin with prefix.
@@ -169,7 +169,7 @@ Color tilecolour(int id)
 // Whether every pixel of the 24-bit tilemap.bmp the game writes has the colour c.
 bool allofcolour(const std::string& bmp, Color c)
 {
-    if (bmp.size() != BMPHEADER + static_cast<size_t>(SIDE) * SIDE * 3) return false;
+    if (bmp.size() != BMPHEADER + static_cast<size_t>(WORLDSIDE) * WORLDSIDE * 3) return false;
     for (size_t k = BMPHEADER; k < bmp.size(); k += 3)
         if (static_cast<uint8_t>(bmp[k]) != c.b || static_cast<uint8_t>(bmp[k + 1]) != c.g ||
             static_cast<uint8_t>(bmp[k + 2]) != c.r)
@@ -181,7 +181,7 @@ TEST_F(Installed, ThePlayersOwnMapIsPlayedUntilItIsRemoved)
 {
     const int SAND = 18;
     Color sand = tilecolour(SAND);
-    Image painted = GenImageColor(SIDE, SIDE, sand);
+    Image painted = GenImageColor(WORLDSIDE, WORLDSIDE, sand);
     ASSERT_TRUE(ExportImage(painted, (root + "/mine.png").c_str()));
     UnloadImage(painted);
 
@@ -212,7 +212,7 @@ TEST_F(Installed, ThePlayersOwnMapIsPlayedUntilItIsRemoved)
 
     fs::remove(map);
     std::string world = play();
-    EXPECT_EQ(world.size(), BMPHEADER + static_cast<size_t>(SIDE) * SIDE * 3);
+    EXPECT_EQ(world.size(), BMPHEADER + static_cast<size_t>(WORLDSIDE) * WORLDSIDE * 3);
     EXPECT_FALSE(allofcolour(world, sand)) << "the player's map was still played";
     EXPECT_TRUE(fs::is_symlink(map));
     EXPECT_EQ(fs::read_symlink(map), resources + "/images/coolworld.png");

@@ -45,7 +45,7 @@ std::vector<Color> palette()
 {
     Image sheet = LoadImage(PALETTESHEET.c_str());
     ImageFormat(&sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    std::vector<Color> colours(static_cast<Color*>(sheet.data), static_cast<Color*>(sheet.data) + 256);
+    std::vector<Color> colours(static_cast<Color*>(sheet.data), static_cast<Color*>(sheet.data) + TILEKINDS);
     UnloadImage(sheet);
     return colours;
 }
@@ -229,11 +229,11 @@ TEST_P(NearColour, NamesTheTileMostLikelyMeant)
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, NearColour,
-    testing::Values(NearCase{"grass, a step bluer", 1, 0, 0, 1, "grass"},
-                    NearCase{"lava, a step darker in red", 254, -1, 0, 0, "lava"},
-                    NearCase{"deep water, a step greener", 252, 0, 1, 0, "deep water"},
+    testing::Values(NearCase{"grass, a step bluer", TILE_GRASS, 0, 0, 1, "grass"},
+                    NearCase{"lava, a step darker in red", TILE_LAVA, -1, 0, 0, "lava"},
+                    NearCase{"deep water, a step greener", TILE_DEEPWATER, 0, 1, 0, "deep water"},
                     NearCase{"a ground of the grass family", 40, 0, 0, 1, "grass and meadow ground"},
-                    NearCase{"a bridge", 246, 1, 0, 0, "bridge, north-south"}),
+                    NearCase{"a bridge", TILE_BRIDGE_NS, 1, 0, 0, "bridge, north-south"}),
     [](const testing::TestParamInfo<NearCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 // Inputs that cannot make a map: one line saying why, a failure status, nothing written.
@@ -259,7 +259,7 @@ void writesheet(int width, int height, int copy = -1, int original = 0)
 {
     std::vector<Color> colours = palette();
     Image sheet = GenImageColor(width, height, BLANK);
-    for (int k = 0; k < width * height && k < 256; k++)
+    for (int k = 0; k < width * height && k < TILEKINDS; k++)
         ImageDrawPixel(&sheet, k % width, k / width, colours[k == copy ? original : k]);
     ExportImage(sheet, "sheet.png");
     UnloadImage(sheet);

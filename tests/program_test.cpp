@@ -1,6 +1,7 @@
 // The real program, driven through the X server like a player would, on an X server of its
 // own: keys go to whichever window has the focus, and every new window takes it.
 #include "harness.h"
+#include "game/scenes/world/tiles.h"
 
 #include <chrono>
 #include <csignal>
@@ -142,7 +143,7 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
               std::string::npos)
         << run.output;
     EXPECT_EQ(readfile(dir + "/save.cfg"), savedsettings(false));
-    EXPECT_EQ(bmpsize(dir + "/tilemap.bmp"), std::make_pair(1024, 1024));
+    EXPECT_EQ(bmpsize(dir + "/tilemap.bmp"), std::make_pair(WORLDSIDE, WORLDSIDE));
 }
 
 int countof(const std::string& text, const std::string& part)
@@ -196,7 +197,7 @@ TEST(Program, ASignalEndsTheGameLikeLeftAltF4)
         ProgramRun run = waitprogram(session.game, 60);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(readfile(session.dir + "/save.cfg"), savedsettings(false));
-        EXPECT_EQ(bmpsize(session.dir + "/tilemap.bmp"), std::make_pair(1024, 1024));
+        EXPECT_EQ(bmpsize(session.dir + "/tilemap.bmp"), std::make_pair(WORLDSIDE, WORLDSIDE));
     }
 }
 

@@ -22,7 +22,7 @@ using namespace harness;
 namespace {
 
 constexpr int TILEPIXELS = 16;
-constexpr int SHEETPIXELS = 256;
+constexpr int SHEETPIXELS = SHEETCOLUMNS * TILEPIXELS;
 const Color VERGE = {0, 255, 0, 255};
 const std::vector<std::string> SHEETS = {"tilesheet", "tilesheetl1", "tilesheetl2", "tilesheetl3", "tilesheetl4"};
 
@@ -77,7 +77,8 @@ Color meanofcell(const Image& sheet, int id)
         sum[2] += c.b;
     });
     int n = TILEPIXELS * TILEPIXELS;
-    return {(unsigned char)(sum[0] / n), (unsigned char)(sum[1] / n), (unsigned char)(sum[2] / n), 255};
+    return {static_cast<unsigned char>(sum[0] / n), static_cast<unsigned char>(sum[1] / n),
+            static_cast<unsigned char>(sum[2] / n), 255};
 }
 
 double distance(Color a, Color b) { return std::sqrt(std::pow(a.r - b.r, 2) + std::pow(a.g - b.g, 2) + std::pow(a.b - b.b, 2)); }
@@ -118,7 +119,7 @@ TEST(Resources, TileSheetsAreOpaqueRgbaWithEveryCellDrawn)
             std::set<uint32_t> colours;
             int translucent = 0;
             eachpixelofcell(sheet, id, [&](Color c) {
-                colours.insert((uint32_t)c.r << 16 | c.g << 8 | c.b);
+                colours.insert(static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b);
                 translucent += c.a != 255;
             });
             // Alpha 254 would mark a painted road pixel to the grass painter; the ground is opaque.
@@ -161,7 +162,8 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
     std::set<uint32_t> seen;
     for (int id = 0; id < TILEKINDS; id++) {
         Color c = pixel(sheet, id, 0);
-        EXPECT_TRUE(seen.insert((uint32_t)c.r << 16 | c.g << 8 | c.b).second) << "tile " << id << " repeats " << describe(c);
+        bool fresh = seen.insert(static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b).second;
+        EXPECT_TRUE(fresh) << "tile " << id << " repeats " << describe(c);
     }
     // The landscape's main kinds in the colours an atlas gives them.
     struct {
@@ -169,15 +171,15 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
         const char* kind;
         bool (*looks)(Color);
     } atlas[] = {
-        {255, "water: blue", [](Color c) { return c.b > c.r + 60 && c.b > c.g; }},
-        {252, "deep water: darker blue", [](Color c) { return c.b > c.r + 60 && c.b < 160; }},
-        {254, "lava: glowing red-orange", [](Color c) { return c.r > 200 && c.g < 120 && c.b < 60; }},
-        {1, "grass: green", [](Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }},
-        {10, "forest: dark green", [](Color c) { return c.g > c.r && c.g > c.b && c.g < 120; }},
-        {8, "snow: white", [](Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }},
-        {18, "sand: pale yellow", [](Color c) { return c.r > 190 && c.g > 160 && c.b < c.g - 30; }},
-        {13, "mountain: dark", [](Color c) { return c.r + c.g + c.b < 300; }},
-        {28, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
+        {TILE_WATER, "water: blue", [](Color c) { return c.b > c.r + 60 && c.b > c.g; }},
+        {TILE_DEEPWATER, "deep water: darker blue", [](Color c) { return c.b > c.r + 60 && c.b < 160; }},
+        {TILE_LAVA, "lava: glowing red-orange", [](Color c) { return c.r > 200 && c.g < 120 && c.b < 60; }},
+        {TILE_GRASS, "grass: green", [](Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }},
+        {TILE_FOREST, "forest: dark green", [](Color c) { return c.g > c.r && c.g > c.b && c.g < 120; }},
+        {TILE_SNOW, "snow: white", [](Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }},
+        {TILE_SAND, "sand: pale yellow", [](Color c) { return c.r > 190 && c.g > 160 && c.b < c.g - 30; }},
+        {TILE_MOUNTAIN, "mountain: dark", [](Color c) { return c.r + c.g + c.b < 300; }},
+        {TILE_ROAD_NS, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
     };
     for (const auto& kind : atlas) EXPECT_TRUE(kind.looks(pixel(sheet, kind.id, 0))) << kind.kind << ": " << describe(pixel(sheet, kind.id, 0));
     UnloadImage(sheet);
@@ -248,7 +250,7 @@ TEST(Resources, TheMenuSkyIsSeveralFramesOfOneSize)
     EXPECT_EQ(sky.height, 240);
     EXPECT_EQ(sky.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
     // It moves: consecutive framecount differ, and the last leads back to the first.
-    size_t framebytes = (size_t)sky.width * sky.height * 4;
+    size_t framebytes = static_cast<size_t>(sky.width) * sky.height * 4;
     const unsigned char* data = (const unsigned char*)sky.data;
     for (int f = 1; f < framecount; f++) EXPECT_NE(memcmp(data + (f - 1) * framebytes, data + f * framebytes, framebytes), 0) << f;
     UnloadImage(sky);
@@ -272,7 +274,7 @@ double contrast(Color a, Color b)
 
 // The main menu's labels: idle orange, hovered light orange, pressed white (and the option
 // pages' plain texts white), drawn in design units, which are the sky picture's pixels.
-const Color MENULABELS[] = {{255, 150, 0, 255}, {255, 150, 100, 255}, WHITE};
+const Color MENULABELS[] = {MAINLABEL_IDLE, MAINLABEL_HOVERED, MAINLABEL_PRESSED};
 
 // Where a label's text can lie: it is placed from the centre of its rectangle, at font size
 // 24 on the main page (raised by half of 24) and 17 on the option pages (raised by half of
@@ -300,15 +302,17 @@ TEST(Resources, EveryMenuLabelStandsOutAgainstTheMenuSkyInEveryFrame)
             if (!label) continue;
             labels++;
             Rectangle area = labelarea(*label, page == 0);
-            int left = std::max(0, (int)area.x), right = std::min(sky.width, (int)std::ceil(area.x + area.width));
-            int top = std::max(0, (int)area.y), bottom = std::min(sky.height, (int)std::ceil(area.y + area.height));
+            int left = std::max(0, static_cast<int>(area.x));
+            int right = std::min(sky.width, static_cast<int>(std::ceil(area.x + area.width)));
+            int top = std::max(0, static_cast<int>(area.y));
+            int bottom = std::min(sky.height, static_cast<int>(std::ceil(area.y + area.height)));
             double worst = 100;
             Color behind = {};
             for (int f = 0; f < framecount; f++)
                 for (int y = top; y < bottom; y++)
                     for (int x = left; x < right; x++)
                         for (Color colour : MENULABELS) {
-                            Color c = pixels[(size_t)f * sky.width * sky.height + y * sky.width + x];
+                            Color c = pixels[static_cast<size_t>(f) * sky.width * sky.height + y * sky.width + x];
                             if (contrast(colour, c) < worst) worst = contrast(colour, c), behind = c;
                         }
             EXPECT_GE(worst, ATLEAST) << "\"" << label->text << "\" on page " << page << " over " << describe(behind);
@@ -449,7 +453,7 @@ TEST(Resources, TheToolbarShaderFillsEachTubeToItsStatistic)
         EndTextureMode();
         Image drawn = LoadImageFromTexture(target.texture);
         ImageFlipVertical(&drawn);  // render textures read back bottom row first
-        int x = 5 + c.slot * 50 + 5 + (int)(c.along * 40), y = 28;
+        int x = 5 + c.slot * 50 + 5 + static_cast<int>(c.along * 40), y = 28;
         Color got = GetImageColor(drawn, x, y), glass = GetImageColor(empty, x, y);
         if (c.filled) {
             EXPECT_FALSE(samergb(got, glass)) << describe(got);

@@ -354,8 +354,8 @@ TEST(Start, InitLoadsThePlayerCamerasAndShaders)
     const int toolbaruniforms[] = {timeloc, healthloc, staminaloc, manaloc, energyloc, fatigueloc, radioloc, xploc};
     for (int location : tileuniforms) EXPECT_GE(location, 0);
     for (int location : toolbaruniforms) EXPECT_GE(location, 0);
-    EXPECT_EQ(worldSizeV[0], 1024.0f);
-    EXPECT_EQ(worldSizeV[1], 1024.0f);
+    EXPECT_EQ(worldSizeV[0], static_cast<float>(WORLDSIDE));
+    EXPECT_EQ(worldSizeV[1], static_cast<float>(WORLDSIDE));
 }
 
 // ---- The saved picture ------------------------------------------------------------------
@@ -420,7 +420,7 @@ TEST_P(SavedPicture, ColoursEachTileByThePaletteSheet)
     } else {
         EXPECT_EQ(output, "");
     }
-    expectsavedpicture("tilemap.bmp", paintedgrid(3), std::min(c.width * c.height, 256));
+    expectsavedpicture("tilemap.bmp", paintedgrid(3), std::min(c.width * c.height, TILEKINDS));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -453,7 +453,7 @@ TEST(Program, ClosingTheWindowSavesThePictureOfTheWorld)
     ProgramRun run = waitprogram(game, 60);
     ASSERT_TRUE(asked) << "the window never appeared";
     EXPECT_EQ(run.status, 0) << run.output;
-    expectsavedpicture(dir + "/tilemap.bmp", paintedgrid(8), 256);
+    expectsavedpicture(dir + "/tilemap.bmp", paintedgrid(8), TILEKINDS);
 }
 
 // ---- Memory -----------------------------------------------------------------------------

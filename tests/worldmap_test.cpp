@@ -34,7 +34,7 @@ protected:
     }
 
     bool inside(int c, int r) const { return c >= 0 && r >= 0 && c < WORLDSIDE && r < WORLDSIDE; }
-    int at(int c, int r) const { return tiles[(size_t)r * WORLDSIDE + c]; }
+    int at(int c, int r) const { return tiles[static_cast<size_t>(r) * WORLDSIDE + c]; }
 };
 
 bool isliquid(int id) { return id >= FIRSTLIQUID; }
@@ -101,9 +101,9 @@ TEST_F(PaintedMap, TheTownsSightsAreCloseToTheStart)
 TEST_F(PaintedMap, AWalkLeadsFromTheStartFarIntoTheWorld)
 {
     // Ground and bridges, four-connected: the player walks from the start without wading.
-    std::vector<bool> reached((size_t)WORLDSIDE * WORLDSIDE, false);
+    std::vector<bool> reached(static_cast<size_t>(WORLDSIDE) * WORLDSIDE, false);
     std::deque<std::pair<int, int>> frontier = {{START, START}};
-    reached[(size_t)START * WORLDSIDE + START] = true;
+    reached[static_cast<size_t>(START) * WORLDSIDE + START] = true;
     int farthest = 0;
     while (!frontier.empty()) {
         auto [c, r] = frontier.front();
@@ -111,8 +111,8 @@ TEST_F(PaintedMap, AWalkLeadsFromTheStartFarIntoTheWorld)
         farthest = std::max({farthest, std::abs(c - START), std::abs(r - START)});
         for (int d = 0; d < 4; d++) {
             int nc = c + DC[d], nr = r + DR[d];
-            if (!inside(nc, nr) || reached[(size_t)nr * WORLDSIDE + nc] || isliquid(at(nc, nr))) continue;
-            reached[(size_t)nr * WORLDSIDE + nc] = true;
+            if (!inside(nc, nr) || reached[static_cast<size_t>(nr) * WORLDSIDE + nc] || isliquid(at(nc, nr))) continue;
+            reached[static_cast<size_t>(nr) * WORLDSIDE + nc] = true;
             frontier.push_back({nc, nr});
         }
     }

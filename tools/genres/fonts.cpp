@@ -54,11 +54,13 @@ void writeconsolefont(const std::string& resdir, const std::string& unifonthex)
     int rows = (static_cast<int>(wanted.size()) + PERROW - 1) / PERROW;
     Image page = GenImageColor(PERROW * CELLW, rows * CELLH, BLACK);
     ImageFormat(&page, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);  // raylib reads grey as the glyphs' alpha
-    unsigned char* pixels = (unsigned char*)page.data;
+    unsigned char* pixels = static_cast<unsigned char*>(page.data);
 
     std::ostringstream fnt;
-    fnt << "info face=\"Unifont\" size=" << GLYPHH << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1 padding=0,0,0,0 spacing=1,1\n";
-    fnt << "common lineHeight=" << GLYPHH << " base=" << BASELINE << " scaleW=" << page.width << " scaleH=" << page.height << " pages=1 packed=0\n";
+    fnt << "info face=\"Unifont\" size=" << GLYPHH
+        << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1 padding=0,0,0,0 spacing=1,1\n";
+    fnt << "common lineHeight=" << GLYPHH << " base=" << BASELINE << " scaleW=" << page.width
+        << " scaleH=" << page.height << " pages=1 packed=0\n";
     fnt << "page id=0 file=\"dos.png\"\n";
     fnt << "chars count=" << wanted.size() << "\n";
     for (size_t i = 0; i < wanted.size(); i++) {

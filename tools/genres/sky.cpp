@@ -46,7 +46,7 @@ Color nightgradient(float height)  // 0 at the top of the picture, 1 at the hori
 {
     static const Color stops[] = {rgb(0x06081a), rgb(0x0c1434), rgb(0x162250), rgb(0x223066), rgb(0x2c3a70)};
     float position = std::clamp(height, 0.0f, 1.0f) * 4;
-    int low = std::min((int)position, 3);
+    int low = std::min(static_cast<int>(position), 3);
     return mixcolor(stops[low], stops[low + 1], position - low);
 }
 
@@ -78,23 +78,25 @@ cloudshapes menuclouds()
 std::vector<GifByteType> menuframe(const cloudshapes& shapes, int frame)
 {
     float phase = 0.5f - 0.5f * std::cos(2 * PI * frame / MENUFRAMES);
-    std::vector<GifByteType> pixels((size_t)MENUWIDTH * MENUHEIGHT);
+    std::vector<GifByteType> pixels(static_cast<size_t>(MENUWIDTH) * MENUHEIGHT);
     for (int y = 0; y < MENUHEIGHT; y++)
         for (int x = 0; x < MENUWIDTH; x++) {
-            size_t i = (size_t)y * MENUWIDTH + x;
-            float height = (float)y / MENUHEIGHT;
+            size_t i = static_cast<size_t>(y) * MENUWIDTH + x;
+            float height = static_cast<float>(y) / MENUHEIGHT;
             float shape = shapes.first[i] + (shapes.second[i] - shapes.first[i]) * phase;
             float cover = smoothstep(0.48f, 0.72f, shape) * (0.35f + 0.65f * height);
-            int step = std::min(GRADIENTSTEPS - 1, (int)(height * GRADIENTSTEPS + bayer(x, y)));
-            int cloud = std::min(CLOUDSTEPS - 1, (int)(cover * (CLOUDSTEPS - 1) + bayer(x + 2, y + 1)));
-            pixels[i] = (GifByteType)(step * CLOUDSTEPS + cloud);
+            int step = std::min(GRADIENTSTEPS - 1, static_cast<int>(height * GRADIENTSTEPS + bayer(x, y)));
+            int cloud = std::min(CLOUDSTEPS - 1, static_cast<int>(cover * (CLOUDSTEPS - 1) + bayer(x + 2, y + 1)));
+            pixels[i] = static_cast<GifByteType>(step * CLOUDSTEPS + cloud);
         }
     for (int star = 0; star < STARS; star++) {
         int x = randomint(MENUSEED, star * 3, MENUWIDTH), y = randomint(MENUSEED, star * 3 + 1, MENUHEIGHT / 2);
-        GifByteType& pixel = pixels[(size_t)y * MENUWIDTH + x];
+        GifByteType& pixel = pixels[static_cast<size_t>(y) * MENUWIDTH + x];
         if (pixel % CLOUDSTEPS > 1) continue;  // hidden behind a cloud
-        float twinkle = 0.5f + 0.5f * std::sin(2 * PI * (frame / (float)MENUFRAMES + random01(MENUSEED, star, 9)));
-        pixel = (GifByteType)(GRADIENTSTEPS * CLOUDSTEPS + std::min(STARSHADES - 1, (int)(twinkle * STARSHADES)));
+        float cycle = frame / static_cast<float>(MENUFRAMES) + random01(MENUSEED, star, 9);
+        float twinkle = 0.5f + 0.5f * std::sin(2 * PI * cycle);
+        int shade = std::min(STARSHADES - 1, static_cast<int>(twinkle * STARSHADES));
+        pixel = static_cast<GifByteType>(GRADIENTSTEPS * CLOUDSTEPS + shade);
     }
     return pixels;
 }
@@ -105,7 +107,7 @@ ColorMapObject* menupalette()
     for (int step = 0; step < GRADIENTSTEPS; step++)
         for (int cloud = 0; cloud < CLOUDSTEPS; cloud++) {
             float height = (step + 0.5f) / GRADIENTSTEPS;
-            Color c = mixcolor(nightgradient(height), nightcloud(height), (float)cloud / (CLOUDSTEPS - 1));
+            Color c = mixcolor(nightgradient(height), nightcloud(height), static_cast<float>(cloud) / (CLOUDSTEPS - 1));
             colours[step * CLOUDSTEPS + cloud] = {c.r, c.g, c.b};
         }
     for (int shade = 0; shade < STARSHADES; shade++) {
@@ -128,7 +130,8 @@ void check(int status, GifFileType* gif, const std::string& path)
 void writesky(const std::string& resdir)
 {
     ramp clouds;
-    for (int shade = 0; shade < CLOUDSHADES; shade++) clouds.shades.push_back(mixcolor(CLEAR, CLOUD, (float)shade / (CLOUDSHADES - 1)));
+    for (int shade = 0; shade < CLOUDSHADES; shade++)
+        clouds.shades.push_back(mixcolor(CLEAR, CLOUD, static_cast<float>(shade) / (CLOUDSHADES - 1)));
     canvas sky(SKYWIDTH, SKYROWS);
     for (int y = 0; y < SKYROWS; y++)
         for (int x = 0; x < SKYWIDTH; x++) {
@@ -165,10 +168,11 @@ void writemenusky(const std::string& resdir)
         GraphicsControlBlock control = {DISPOSE_DO_NOT, false, FRAMEDELAY, NO_TRANSPARENT_COLOR};
         GifByteType extension[4];
         size_t length = EGifGCBToExtension(&control, extension);
-        check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, (int)length, extension), gif, path);
+        check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension), gif, path);
         check(EGifPutImageDesc(gif, 0, 0, MENUWIDTH, MENUHEIGHT, false, nullptr), gif, path);
         std::vector<GifByteType> pixels = menuframe(shapes, frame);
-        for (int y = 0; y < MENUHEIGHT; y++) check(EGifPutLine(gif, &pixels[(size_t)y * MENUWIDTH], MENUWIDTH), gif, path);
+        for (int y = 0; y < MENUHEIGHT; y++)
+            check(EGifPutLine(gif, &pixels[static_cast<size_t>(y) * MENUWIDTH], MENUWIDTH), gif, path);
     }
     if (EGifCloseFile(gif, &error) != GIF_OK) fail("cannot write " + path);
 }

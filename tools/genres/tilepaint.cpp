@@ -164,7 +164,10 @@ void cracks(tile& t, Color colour, int count, int length, uint32_t seed, Color g
     // The glow goes down first so that no crack pixel is tinted by its neighbour's glow.
     if (glow.a)
         for (const auto& [x, y] : path)
-            for (const auto& n : steps) t.wrapped(x + n[0], y + n[1]) = mixcolor(t.wrapped(x + n[0], y + n[1]), glow, 0.35f);
+            for (const auto& n : steps) {
+                Color& pixel = t.wrapped(x + n[0], y + n[1]);
+                pixel = mixcolor(pixel, glow, 0.35f);
+            }
     for (const auto& [x, y] : path) t.wrapped(x, y) = colour;
 }
 

@@ -109,7 +109,7 @@ void around(point centre, double reach, F paint)
 // ---------------------------------------------------------------------------------------
 // Climate: sea, coast and the ground by latitude.
 
-constexpr point CONTINENT_CENTRE = {512, 512};
+constexpr point CONTINENT_CENTRE = {CENTRETILE, CENTRETILE};
 constexpr double CONTINENT_RADIUS = 425;    // tiles from the centre to the mean coast
 constexpr double CONTINENT_SQUARENESS = 3;  // exponent of the coast's superellipse: a broad land
 constexpr double COAST_WARP = 150;          // tiles the coast's outline is pushed about by

@@ -11,15 +11,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/scenes/world/tiles.h"
+
 namespace {
 
 constexpr int ART = 32;                  // side of the icon before enlarging
 constexpr int GROUNDTOP = 22;            // first row of grass
 constexpr int TILE = 16;                 // tile side in the sheet
-constexpr int GRASSID = 1;               // the grass tile: sheet cell (1, 0)
 constexpr int SPRITEW = 16;              // the sprite's width: all of player.png
 constexpr int SKYX = 300, SKYY = 28;     // a piece of the sky with a cloud's edge in it
 constexpr int CORNER = 3;                // radius of the rounded corners
+
+constexpr int GRASSX = sheetcolumn(TILE_GRASS) * TILE;  // the grass tile's cell in the sheet
+constexpr int GRASSY = sheetrow(TILE_GRASS) * TILE;
 
 [[noreturn]] void fail(const std::string& why)
 {
@@ -49,14 +53,15 @@ Image drawicon(const std::string& resdir)
     Image sheet = readimage(resdir + "/images/tilesheet.png");
     Image player = readimage(resdir + "/defaultplayer/player.png");
     if (sky.width < SKYX + ART || sky.height < SKYY + GROUNDTOP) fail("sky.png is too small for the icon");
-    if (sheet.width < (GRASSID + 1) * TILE || sheet.height < TILE) fail("tilesheet.png is too small for the icon");
+    if (sheet.width < GRASSX + TILE || sheet.height < GRASSY + TILE) fail("tilesheet.png is too small for the icon");
     if (player.width < SPRITEW || player.height < ART) fail("player.png is too small for the icon");
 
     Image icon = GenImageColor(ART, ART, BLANK);
-    ImageDraw(&icon, sky, {(float)SKYX, (float)SKYY, ART, GROUNDTOP}, {0, 0, ART, GROUNDTOP}, WHITE);
+    Rectangle skypiece = {static_cast<float>(SKYX), static_cast<float>(SKYY), ART, GROUNDTOP};
+    ImageDraw(&icon, sky, skypiece, {0, 0, ART, GROUNDTOP}, WHITE);
     for (int x = 0; x < ART; x += TILE)
-        ImageDraw(&icon, sheet, {(float)GRASSID * TILE, 0, TILE, ART - GROUNDTOP},
-                  {(float)x, GROUNDTOP, TILE, ART - GROUNDTOP}, WHITE);
+        ImageDraw(&icon, sheet, {static_cast<float>(GRASSX), static_cast<float>(GRASSY), TILE, ART - GROUNDTOP},
+                  {static_cast<float>(x), GROUNDTOP, TILE, ART - GROUNDTOP}, WHITE);
     ImageDraw(&icon, player, {0, 0, SPRITEW, ART}, {(ART - SPRITEW) / 2.0f, 0, SPRITEW, ART}, WHITE);
     for (int y = 0; y < ART; y++)
         for (int x = 0; x < ART; x++)

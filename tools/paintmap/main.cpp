@@ -8,8 +8,8 @@
 // picture, edited or not, and writes each pixel's tile id as one grey byte, so an unedited
 // picture gives back exactly the map it was saved from. A picture of the wrong size, or with
 // colours that are no tile's (listed with their positions and the nearest tile colour, the
-// one most likely meant), is refused and nothing is written. The map is first written beside its destination and then moved over it, so a
-// failed write leaves the old map as it was.
+// one most likely meant), is refused and nothing is written. The map is first written beside
+// its destination and then moved over it, so a failed write leaves the old map as it was.
 #include <raylib.h>
 
 #include <cerrno>
@@ -21,37 +21,98 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/scenes/world/tiles.h"
+
 namespace {
 
-constexpr int SIDE = 1024;          // tiles per edge of the world
-constexpr int TILEKINDS = 256;      // one palette colour per tile id
-constexpr int LISTEDPOSITIONS = 20; // unknown colours shown one by one; the rest are counted
+constexpr int LISTEDPOSITIONS = 20;  // unknown colours shown one by one; the rest are counted
 
-using palette = std::unordered_map<uint32_t, uint8_t>;  // 0xRRGGBB to tile id
+using palette = std::unordered_map<uint32_t, uint8_t>;  // 0xRRGGBB to tile id, one colour per tile id
 
 // The names players know the tiles by; the ids in between are named by their family.
 struct tilename {
     int first, last;  // ids
     const char* name;
 };
+constexpr tilename one(int id, const char* name) { return {id, id, name}; }
+constexpr tilename sheetrowof(int row, const char* name)
+{
+    return {row * SHEETCOLUMNS, (row + 1) * SHEETCOLUMNS - 1, name};
+}
 constexpr tilename TILENAMES[] = {
-    {0, 0, "earth"}, {1, 1, "grass"}, {2, 2, "meadow"}, {3, 3, "farmland"}, {4, 4, "steppe"},
-    {5, 5, "scorched ground"}, {6, 6, "mist"}, {7, 7, "glacier"}, {8, 8, "snow"}, {9, 9, "tundra"},
-    {10, 10, "forest"}, {11, 11, "rock"}, {12, 12, "gravel"}, {13, 13, "mountain"}, {14, 14, "snowy pines"},
-    {15, 15, "jungle"}, {16, 16, "salt flat"}, {17, 17, "mud"}, {18, 18, "sand"}, {19, 19, "ruins"},
-    {20, 20, "ruined wall"}, {21, 21, "plaza"}, {22, 22, "wooden floor"}, {23, 23, "dunes"}, {24, 24, "beach"},
-    {25, 25, "ice"}, {26, 26, "ash"}, {27, 27, "obsidian"}, {28, 28, "road, north-south"},
-    {29, 29, "road, east-west"}, {30, 30, "road crossing"}, {31, 31, "road bend"},
-    {32, 43, "grass and meadow ground"}, {44, 44, "road junction"}, {45, 45, "road's end"},
-    {46, 50, "grass and meadow ground"}, {51, 51, "basalt"}, {52, 63, "volcanic ground"},
-    {64, 79, "floor or roof"}, {80, 95, "field"}, {96, 111, "wood"}, {112, 127, "snow and ice ground"},
-    {128, 143, "rock ground"}, {144, 159, "ruins and settlement ground"}, {160, 175, "shore and wetland ground"},
-    {176, 191, "jungle and savanna ground"}, {192, 207, "desert ground"}, {208, 223, "built ground"},
-    {224, 239, "glazed tile"}, {240, 245, "rune or crater"}, {246, 246, "bridge, north-south"},
-    {247, 247, "bridge, east-west"}, {248, 248, "bridge crossing"}, {249, 249, "jetty"}, {250, 250, "rope bridge"},
-    {251, 251, "swamp water"}, {252, 252, "deep water"}, {253, 253, "cold water"}, {254, 254, "lava"},
-    {255, 255, "water"},
+    one(TILE_EARTH, "earth"),
+    one(TILE_GRASS, "grass"),
+    one(TILE_MEADOW, "meadow"),
+    one(TILE_FARMLAND, "farmland"),
+    one(TILE_STEPPE, "steppe"),
+    one(TILE_SCORCHED, "scorched ground"),
+    one(TILE_MIST, "mist"),
+    one(TILE_GLACIER, "glacier"),
+    one(TILE_SNOW, "snow"),
+    one(TILE_TUNDRA, "tundra"),
+    one(TILE_FOREST, "forest"),
+    one(TILE_ROCK, "rock"),
+    one(TILE_GRAVEL, "gravel"),
+    one(TILE_MOUNTAIN, "mountain"),
+    one(TILE_SNOWYPINES, "snowy pines"),
+    one(TILE_JUNGLE, "jungle"),
+    one(TILE_SALT, "salt flat"),
+    one(TILE_MUD, "mud"),
+    one(TILE_SAND, "sand"),
+    one(TILE_RUINS, "ruins"),
+    one(TILE_RUINEDWALL, "ruined wall"),
+    one(TILE_PLAZA, "plaza"),
+    one(TILE_WOODFLOOR, "wooden floor"),
+    one(TILE_DUNES, "dunes"),
+    one(TILE_BEACH, "beach"),
+    one(TILE_ICE, "ice"),
+    one(TILE_ASH, "ash"),
+    one(TILE_OBSIDIAN, "obsidian"),
+    one(TILE_ROAD_NS, "road, north-south"),
+    one(TILE_ROAD_EW, "road, east-west"),
+    one(TILE_ROAD_CROSSING, "road crossing"),
+    one(TILE_ROAD_BEND_SE, "road bend"),
+    {TILE_ROAD_BEND_SE + 1, TILE_ROAD_T_EWS - 1, "grass and meadow ground"},
+    one(TILE_ROAD_T_EWS, "road junction"),
+    one(TILE_ROAD_END, "road's end"),
+    {TILE_ROAD_END + 1, TILE_BASALT - 1, "grass and meadow ground"},
+    one(TILE_BASALT, "basalt"),
+    {TILE_BASALT + 1, 4 * SHEETCOLUMNS - 1, "volcanic ground"},
+    sheetrowof(4, "floor or roof"),
+    sheetrowof(5, "field"),
+    sheetrowof(6, "wood"),
+    sheetrowof(7, "snow and ice ground"),
+    sheetrowof(8, "rock ground"),
+    sheetrowof(9, "ruins and settlement ground"),
+    sheetrowof(10, "shore and wetland ground"),
+    sheetrowof(11, "jungle and savanna ground"),
+    sheetrowof(12, "desert ground"),
+    sheetrowof(13, "built ground"),
+    sheetrowof(14, "glazed tile"),
+    {15 * SHEETCOLUMNS, FIRSTBRIDGE - 1, "rune or crater"},
+    one(TILE_BRIDGE_NS, "bridge, north-south"),
+    one(TILE_BRIDGE_EW, "bridge, east-west"),
+    one(TILE_BRIDGE_CROSSING, "bridge crossing"),
+    one(TILE_JETTY, "jetty"),
+    one(TILE_ROPEBRIDGE, "rope bridge"),
+    one(TILE_SWAMPWATER, "swamp water"),
+    one(TILE_DEEPWATER, "deep water"),
+    one(TILE_COLDWATER, "cold water"),
+    one(TILE_LAVA, "lava"),
+    one(TILE_WATER, "water"),
 };
+
+// Every id has exactly one name: the entries follow one another from 0 to the last id.
+constexpr bool namesevery()
+{
+    int next = 0;
+    for (const tilename& t : TILENAMES) {
+        if (t.first != next || t.last < t.first) return false;
+        next = t.last + 1;
+    }
+    return next == TILEKINDS;
+}
+static_assert(namesevery(), "TILENAMES must name every tile id once, in order");
 
 const char* nameof(int id)
 {
@@ -94,7 +155,7 @@ palette readpalette(const char* path)
     Image sheet = readpicture(path);
     if (sheet.width * sheet.height < TILEKINDS)
         refuse(std::string(path) + " has " + std::to_string(sheet.width * sheet.height) +
-               " pixels, fewer than the 256 colours of the tile ids");
+               " pixels, fewer than the " + std::to_string(TILEKINDS) + " colours of the tile ids");
     const Color* pixels = static_cast<const Color*>(sheet.data);
     palette colours;
     for (int id = 0; id < TILEKINDS; id++) {
@@ -140,7 +201,7 @@ std::string nearest(uint32_t rgb, const palette& colours)
 std::vector<uint8_t> tileids(const Image& picture, const palette& colours, const char* path)
 {
     const Color* pixels = static_cast<const Color*>(picture.data);
-    std::vector<uint8_t> ids(static_cast<size_t>(SIDE) * SIDE);
+    std::vector<uint8_t> ids(static_cast<size_t>(WORLDSIDE) * WORLDSIDE);
     std::string listed;
     long unknown = 0;
     for (size_t k = 0; k < ids.size(); k++) {
@@ -150,7 +211,7 @@ std::vector<uint8_t> tileids(const Image& picture, const palette& colours, const
             continue;
         }
         if (++unknown <= LISTEDPOSITIONS)
-            listed += "  column " + std::to_string(k % SIDE) + ", row " + std::to_string(k / SIDE) + ": " +
+            listed += "  column " + std::to_string(k % WORLDSIDE) + ", row " + std::to_string(k / WORLDSIDE) + ": " +
                       nearest(rgbkey(pixels[k]), colours) + "\n";
     }
     if (unknown > 0) {
@@ -165,7 +226,7 @@ std::vector<uint8_t> tileids(const Image& picture, const palette& colours, const
 // Writes the ids as a 1024 x 1024 grayscale PNG at path, through a file beside it.
 void writemap(std::vector<uint8_t>& ids, const char* path)
 {
-    Image map = {ids.data(), SIDE, SIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
+    Image map = {ids.data(), WORLDSIDE, WORLDSIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
     int size = 0;
     unsigned char* png = ExportImageToMemory(map, ".png", &size);
     if (!png) refuse("cannot encode the map as PNG");
@@ -193,9 +254,10 @@ int main(int argc, char** argv)
     const char *picturepath = argv[1], *sheetpath = argv[2], *mappath = argv[3];
     SetTraceLogLevel(LOG_NONE);  // every failure is told in one line of our own
     Image picture = readpicture(picturepath);
-    if (picture.width != SIDE || picture.height != SIDE)
+    if (picture.width != WORLDSIDE || picture.height != WORLDSIDE)
         refuse(std::string(picturepath) + " is " + std::to_string(picture.width) + " x " +
-               std::to_string(picture.height) + " pixels; a map is 1024 x 1024");
+               std::to_string(picture.height) + " pixels; a map is " + std::to_string(WORLDSIDE) + " x " +
+               std::to_string(WORLDSIDE));
     palette colours = readpalette(sheetpath);
     std::vector<uint8_t> ids = tileids(picture, colours, picturepath);
     UnloadImage(picture);

@@ -109,6 +109,7 @@ struct menulook {
 enum { IDLE, HOVERED, PRESSED };
 static const Color OTHER_ITEM = {50, 50, 0, 100};
 static const Color PRESSED_BUTTON = {180, 150, 150, 100};
+const Color MAINLABEL_IDLE = {255, 150, 0, 255}, MAINLABEL_HOVERED = {255, 150, 100, 255}, MAINLABEL_PRESSED = WHITE;
 
 // The main menu's labels are bigger on its first page; each character is taken to be as
 // wide as the font size, so the centring is approximate.
@@ -177,9 +178,9 @@ void rendermenum()
     look.button[IDLE] = {50, 50, 0, 0};
     look.button[HOVERED] = {100, 100, 0, 0};
     look.button[PRESSED] = PRESSED_BUTTON;
-    look.label[IDLE] = {255, 150, 0, 255};
-    look.label[HOVERED] = {255, 150, 100, 255};
-    look.label[PRESSED] = WHITE;
+    look.label[IDLE] = MAINLABEL_IDLE;
+    look.label[HOVERED] = MAINLABEL_HOVERED;
+    look.label[PRESSED] = MAINLABEL_PRESSED;
     look.place = mainlabel;
     look.fontsize = look.sx * mainsize();
     look.spacing = 3 * look.sx;
