@@ -34,9 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const int FRAMES = 1500;      // frame pairs per view, unless the command line gives a number
-const int SETTLE = 30;        // frames drawn from a view before it is timed
-const float EYE = 2.61f;      // the camera of a player standing on ground or a jetty
+const int FRAMES = 1500;  // frame pairs per view, unless the command line gives a number
+const int SETTLE = 30;    // frames drawn from a view before it is timed
+const float EYE = 2.61f;  // the camera of a player standing on ground or a jetty
 
 double milliseconds(Clock::time_point from, Clock::time_point to)
 {
@@ -47,7 +47,8 @@ double processorms()
 {
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
 }
 
 struct Phases {
@@ -163,7 +164,8 @@ void reportsplit(const char* kind, const Phases& phases)
     } rows[] = {{"update", phases.update}, {"drawing", phases.draw}, {"presentation", phases.present}};
     for (const auto& row : rows) {
         printf("| %s frame, %s | %zu | %.3f | %.3f | %.3f |\n", kind, row.name, row.times.size(),
-               percentile(row.times, 0.5), percentile(row.times, 0.99), *std::max_element(row.times.begin(), row.times.end()));
+               percentile(row.times, 0.5), percentile(row.times, 0.99),
+               *std::max_element(row.times.begin(), row.times.end()));
     }
 }
 
@@ -192,8 +194,9 @@ int main(int argc, char** argv)
         for (int i = 0; i < framecount; i++) {
             emptyframe(results[v].empty);
             bool ticked = worldframe(results[v].world);
-            if (v == 0) (ticked ? tick : ordinary).add(results[v].world.update.back(), results[v].world.draw.back(),
-                                                       results[v].world.present.back());
+            if (v == 0)
+                (ticked ? tick : ordinary)
+                    .add(results[v].world.update.back(), results[v].world.draw.back(), results[v].world.present.back());
         }
         VIEWS[v].leave();
     }
@@ -204,7 +207,9 @@ int main(int argc, char** argv)
     printf("start-up to the first presented frame: %.0f ms\n\n", startup);
     printf("| view | phase | world median ms | empty median ms | world / empty frame |\n|---|---|---|---|---|\n");
     for (size_t v = 0; v < std::size(VIEWS); v++) reportview(VIEWS[v].name, results[v].world, results[v].empty);
-    printf("\n| start view: frame and phase | frames | median ms | 99th percentile ms | maximum ms |\n|---|---|---|---|---|\n");
+    printf(
+        "\n| start view: frame and phase | frames | median ms | 99th percentile ms | maximum ms "
+        "|\n|---|---|---|---|---|\n");
     reportsplit("ordinary", ordinary);
     reportsplit("tick", tick);
     printf("\npeak resident memory: %ld MB\n", usage.ru_maxrss / 1024);

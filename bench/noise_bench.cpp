@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kGridSide = 64;
 constexpr int kSamplesPerIteration = kGridSide * kGridSide;
-constexpr float kGridStep = 1.37f;     // between neighbouring grid points, in input units
-constexpr float kDriftStep = 0.113f;   // of the grid per iteration, in input units
+constexpr float kGridStep = 1.37f;    // between neighbouring grid points, in input units
+constexpr float kDriftStep = 0.113f;  // of the grid per iteration, in input units
 
 void ReportSamples(benchmark::State& state)
 {

@@ -56,7 +56,8 @@ void writeareas()
 void writescattered()
 {
     Image map = GenImageWhiteNoise(world.size, world.size, 0.5f);
-    for (int i = 0; i < world.size * world.size; i++) static_cast<Color*>(map.data)[i].r = static_cast<uint8_t>(i * 2654435761u >> 24);
+    for (int i = 0; i < world.size * world.size; i++)
+        static_cast<Color*>(map.data)[i].r = static_cast<uint8_t>(i * 2654435761u >> 24);
     ImageFormat(&map, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
     ExportImage(map, MAPFILE);
     UnloadImage(map);
@@ -90,7 +91,10 @@ void paintedareas(benchmark::State& state)
     drawnworld = true;
     build(state);
 }
-BENCHMARK(paintedareas)->Name("updatechunks/painted, even areas")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(paintedareas)
+    ->Name("updatechunks/painted, even areas")
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
 
 void paintedscattered(benchmark::State& state)
 {
@@ -99,7 +103,10 @@ void paintedscattered(benchmark::State& state)
     drawnworld = true;
     build(state);
 }
-BENCHMARK(paintedscattered)->Name("updatechunks/painted, scattered ids")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(paintedscattered)
+    ->Name("updatechunks/painted, scattered ids")
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
 
 void upload(benchmark::State& state)
 {

@@ -34,7 +34,7 @@ packages=(
 testpackages=(
     git xvfb xauth xdotool imagemagick x11-utils
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream lintian
 )
 

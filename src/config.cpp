@@ -86,8 +86,8 @@ static std::string settingstext(const config& c)
 {
     auto boolean = [](bool b) { return b ? "true" : "false"; };
     char numbers[128];
-    snprintf(numbers, sizeof numbers, "gr.distance=%d\ngr.fov=%d\ngr.resolution=%d\n",
-             c.viewdistance, c.fov, c.resolution);
+    snprintf(numbers, sizeof numbers, "gr.distance=%d\ngr.fov=%d\ngr.resolution=%d\n", c.viewdistance, c.fov,
+             c.resolution);
     std::string text = "# health options\n# sleep warning, auto-close and not allowing to open game\n";
     text += std::string("health.sleep=") + boolean(c.healthsleep) + "\n";
     text += "# break warning, freezes game for 30 minutes every 2 hours\n";
@@ -112,8 +112,8 @@ static bool writeall(int fd, const std::string& text)
         close(fd);
         return false;
     }
-    bool written = fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0 &&
-                   fsync(fileno(file)) == 0;
+    bool written =
+        fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0 && fsync(fileno(file)) == 0;
     return fclose(file) == 0 && written;
 }
 

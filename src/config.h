@@ -15,14 +15,14 @@ class config {
 public:
     bool healthsleep;
     bool healthbreak;
-    bool internalres;   // draw at the fixed internal resolution rather than at window size
-    bool scale;         // always true once loaded
-    bool crtmode;       // read from the file, never written back
+    bool internalres;  // draw at the fixed internal resolution rather than at window size
+    bool scale;        // always true once loaded
+    bool crtmode;      // read from the file, never written back
     int16_t viewdistance;
-    int16_t fov;        // vertical field of view of the world camera, degrees
+    int16_t fov;  // vertical field of view of the world camera, degrees
     int16_t resolution;
     std::string itemserver;
-    bool firstlaunch;   // no file could be opened yet
+    bool firstlaunch;  // no file could be opened yet
 
     config();
     void load();

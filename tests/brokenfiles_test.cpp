@@ -154,9 +154,9 @@ TEST(BrokenScreenShader, TheWindowStillShowsThePicture)
     for (int y : {5, 120, 235}) {
         for (int x : {5, 180, 355}) {
             Color shown = GetImageColor(screen, x, y), drawn = GetImageColor(picture, x, y);
-            EXPECT_TRUE(samecolour(shown, drawn)) << x << ", " << y << ": shown " << int(shown.r) << "," << int(shown.g)
-                                                  << "," << int(shown.b) << ", drawn " << int(drawn.r) << ","
-                                                  << int(drawn.g) << "," << int(drawn.b);
+            EXPECT_TRUE(samecolour(shown, drawn))
+                << x << ", " << y << ": shown " << int(shown.r) << "," << int(shown.g) << "," << int(shown.b)
+                << ", drawn " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);
         }
     }
     UnloadImage(screen);

@@ -77,7 +77,9 @@ TEST_F(ConfigTest, LoadCases)
 
 TEST_F(ConfigTest, NulBytesInTheFile)
 {
-    writefile("save.cfg", std::string("gr.fov=12\0" "9\ngr.distance=5\n", 25));
+    writefile("save.cfg", std::string("gr.fov=12\0"
+                                      "9\ngr.distance=5\n",
+                                      25));
     config c;
     EXPECT_EQ(c.fov, 12);
     EXPECT_EQ(c.viewdistance, 5);
@@ -142,9 +144,9 @@ TEST_F(ConfigTest, AnUnwritableFileIsLeftAsItIs)
 // do not): the working directory is the player's to read but not to write.
 struct LockedCase {
     const char* name;
-    const char* before;      // save.cfg before the save, or nullptr for none
-    bool playerowns;         // save.cfg belongs to the player, who may write it
-    const char* after;       // save.cfg after the save, or nullptr for none
+    const char* before;  // save.cfg before the save, or nullptr for none
+    bool playerowns;     // save.cfg belongs to the player, who may write it
+    const char* after;   // save.cfg after the save, or nullptr for none
     bool warned;
 };
 

@@ -72,7 +72,8 @@ TEST(FrameLoop, LeftAltF4EndsTheRunBeforeTheFrameIsDrawn)
     keydown(KEY_F4);
     runframes();
     EXPECT_TRUE(quit);
-    EXPECT_TRUE(same(clra, {static_cast<unsigned char>(before.r - 1), static_cast<unsigned char>(before.g + 1), 0, 255}))
+    EXPECT_TRUE(
+        same(clra, {static_cast<unsigned char>(before.r - 1), static_cast<unsigned char>(before.g + 1), 0, 255}))
         << "only the frame with Alt alone may have stepped the colour: " << describe(clra);
 }
 

@@ -18,12 +18,12 @@ using namespace harness;
 
 namespace {
 
-constexpr int GROUNDMESHES = 3;           // the render pass draws meshes 0 to 2
+constexpr int GROUNDMESHES = 3;  // the render pass draws meshes 0 to 2
 constexpr int MAXTRIANGLES = 200000;
-constexpr float FEET = 1.01f;             // a standing player's feet
+constexpr float FEET = 1.01f;  // a standing player's feet
 constexpr float FARPLANE = 1000;
-constexpr float THIRDPERSON = 7;          // the third-person camera stands up to this far off
-constexpr float BUCKET = 16;              // world units per side of a triangle bucket
+constexpr float THIRDPERSON = 7;  // the third-person camera stands up to this far off
+constexpr float BUCKET = 16;      // world units per side of a triangle bucket
 
 struct triangle {
     Vector2 a, b, c;  // x and z
@@ -173,7 +173,11 @@ TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
         float x = near.vertices[v * 3], z = near.vertices[v * 3 + 2];
         int code = static_cast<int>(std::lround(near.texcoords[v * 2 + 1]));
         int column = static_cast<int>(std::lround(x / TILEUNITS)), row = static_cast<int>(std::lround(z / TILEUNITS));
-        return corner{x, z, near.texcoords[v * 2], column - ((code & TILE_EAST) ? 0 : 1), row - ((code & TILE_NORTH) ? 0 : 1),
+        return corner{x,
+                      z,
+                      near.texcoords[v * 2],
+                      column - ((code & TILE_EAST) ? 0 : 1),
+                      row - ((code & TILE_NORTH) ? 0 : 1),
                       (code & WALL) != 0};
     };
     // The tile edges some wall closes: the edge's lower corner and whether it runs north.
@@ -194,23 +198,27 @@ TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
         ASSERT_EQ(owners.size(), 2u) << "a wall triangle joins " << owners.size() << " tiles";
         bool north = x0 == x1;
         ASSERT_TRUE(north || z0 == z1) << "a wall that is not upright along a tile edge";
-        closed.insert({static_cast<int>(std::lround(x0 / TILEUNITS)), static_cast<int>(std::lround(z0 / TILEUNITS)), north});
+        closed.insert(
+            {static_cast<int>(std::lround(x0 / TILEUNITS)), static_cast<int>(std::lround(z0 / TILEUNITS)), north});
     }
     // Every tile edge with a sinking corner must be closed.
     std::map<std::pair<int, int>, float> sinks;
     for (int v = 0; v < near.vertexCount; v++) {
         corner k = cornerat(v);
-        sinks[{static_cast<int>(std::lround(k.x / TILEUNITS)), static_cast<int>(std::lround(k.z / TILEUNITS))}] = k.sink;
+        sinks[{static_cast<int>(std::lround(k.x / TILEUNITS)), static_cast<int>(std::lround(k.z / TILEUNITS))}] =
+            k.sink;
     }
     int open = 0, edges = 0;
     for (const auto& [at, sink] : sinks) {
         for (bool north : {false, true}) {
-            std::pair<int, int> other = north ? std::make_pair(at.first, at.second + 1) : std::make_pair(at.first + 1, at.second);
+            std::pair<int, int> other =
+                north ? std::make_pair(at.first, at.second + 1) : std::make_pair(at.first + 1, at.second);
             auto end = sinks.find(other);
             if (end == sinks.end() || (sink <= 0 && end->second <= 0)) continue;
             edges++;
             if (!closed.count({at.first, at.second, north}) && open++ < 5)
-                ADD_FAILURE() << "no wall on the edge from corner (" << at.first << ", " << at.second << ") " << (north ? "north" : "east");
+                ADD_FAILURE() << "no wall on the edge from corner (" << at.first << ", " << at.second << ") "
+                              << (north ? "north" : "east");
         }
     }
     EXPECT_GT(edges, 0);

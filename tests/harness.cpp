@@ -61,8 +61,7 @@ std::string fixtureresources(const std::vector<std::pair<std::string, std::strin
     for (const auto& [path, shown] : links) {
         std::filesystem::path link = std::filesystem::path(name) / path;
         std::filesystem::create_directories(link.parent_path());
-        if (symlink(shown.c_str(), link.c_str()) != 0)
-            throw std::runtime_error("cannot link " + link.string());
+        if (symlink(shown.c_str(), link.c_str()) != 0) throw std::runtime_error("cannot link " + link.string());
     }
     return name;
 }
@@ -156,14 +155,15 @@ std::string capturestderr(const std::function<void()>& fn) { return capture(STDE
 
 std::string savedsettings(bool internalres)
 {
-    return std::string("# health options\n# sleep warning, auto-close and not allowing to open game\n"
-                       "health.sleep=false\n"
-                       "# break warning, freezes game for 30 minutes every 2 hours\n"
-                       "health.break=false\n"
-                       "gr.distance=1\n"
-                       "gr.fov=80\n"
-                       "gr.resolution=1\n"
-                       "gr.internalres=") +
+    return std::string(
+               "# health options\n# sleep warning, auto-close and not allowing to open game\n"
+               "health.sleep=false\n"
+               "# break warning, freezes game for 30 minutes every 2 hours\n"
+               "health.break=false\n"
+               "gr.distance=1\n"
+               "gr.fov=80\n"
+               "gr.resolution=1\n"
+               "gr.internalres=") +
            (internalres ? "true" : "false") +
            "\n"
            "gr.scale=1\n"
@@ -241,8 +241,8 @@ PrivateDisplay::PrivateDisplay()
         dup2(devnull, STDOUT_FILENO);
         dup2(devnull, STDERR_FILENO);
         std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);

@@ -17,8 +17,8 @@ namespace harness {
 
 // Repository paths, fixed at build time.
 extern const std::string REPO;
-extern const std::string RESOURCES;   // the game's resources, REPO/res
-extern const std::string TESTDATA;    // REPO/tests/data
+extern const std::string RESOURCES;  // the game's resources, REPO/res
+extern const std::string TESTDATA;   // REPO/tests/data
 
 // A fresh empty working directory; the process changes into it.
 std::string scratchdir();

@@ -39,8 +39,8 @@ const char SETPRIV[] = "/usr/bin/setpriv";
 // Line-buffered standard output, so that the main menu's lines can be counted while it runs.
 const char LINEBUFFERED[] = "/usr/libexec/coreutils/libstdbuf.so";
 
-const int WORLDSECONDS = 2;       // in the world before the way to the main menu
-const int MENUSKYFRAMES = 30;     // sky frames of the main menu, one every 6 frames
+const int WORLDSECONDS = 2;    // in the world before the way to the main menu
+const int MENUSKYFRAMES = 30;  // sky frames of the main menu, one every 6 frames
 const uintmax_t TILEMAPBYTES = 54 + WORLDSIDE * WORLDSIDE * 3;
 
 // The settings every case starts from (unless it breaks them), and the file the game writes
@@ -64,8 +64,8 @@ struct HostileCase {
     // both files are left out of the links and written by make, at path + ".vs" and ".fs".
     std::string file;
     Maker make;
-    std::string gameline;        // the game's own line about it, whole; empty when it says nothing
-    std::string libraryphrase;   // part of raylib's line about it, when raylib reports it
+    std::string gameline;       // the game's own line about it, whole; empty when it says nothing
+    std::string libraryphrase;  // part of raylib's line about it, when raylib reports it
     std::string savedafter = savedsettings(false);
     Runner runner = Runner::Root;
 };
@@ -161,11 +161,13 @@ const std::map<std::string, PictureReport>& picturereports()
         {"defaultplayer/player.png", {"", UNREADABLE}},
         {"fonts/dos.png", {"", "FONT: [res/fonts/dos.fnt] Failed to load texture, reverted to default font"}},
         {"images/coolworld.png",
-         {"painted map res/images/coolworld.png is not a picture that can be decoded: the world is generated instead", ""}},
+         {"painted map res/images/coolworld.png is not a picture that can be decoded: the world is generated instead",
+          ""}},
         {"images/menubar.png", {"", UNREADABLE}},
         {"images/playercursor.png", {"", UNREADABLE}},
         {"images/sky.png", {skippedanimation("res/images/sky.png", "the sky could not be read"), ""}},
-        {"images/tilesheet.png", {skippedanimation("res/images/tilesheet.png", "the tile sheet could not be read"), ""}},
+        {"images/tilesheet.png",
+         {skippedanimation("res/images/tilesheet.png", "the tile sheet could not be read"), ""}},
         {"images/tilesheetl4.png", {"res/images/tilesheetl4.png cannot be read: tilemap.bmp is black", ""}},
     };
     return reports;
@@ -193,7 +195,8 @@ std::vector<HostileCase> pictures()
         if (report == picturereports().end()) continue;
         std::string file = "res/" + picture;
         cases.push_back({file + " cut short", file, truncated, report->second.gameline, report->second.libraryphrase});
-        cases.push_back({file + " random bytes", file, scrambled, report->second.gameline, report->second.libraryphrase});
+        cases.push_back(
+            {file + " random bytes", file, scrambled, report->second.gameline, report->second.libraryphrase});
     }
     return cases;
 }
@@ -209,8 +212,10 @@ std::vector<HostileCase> shaders()
                 put(path + ".fs", content);
             };
         };
-        cases.push_back({base + " pair empty", base, both(""), "", "FILEIO: [" + base + ".fs] Failed to read text file"});
-        cases.push_back({base + " pair not compiling", base, both(NOSHADER), "", "Failed to compile vertex shader code"});
+        cases.push_back(
+            {base + " pair empty", base, both(""), "", "FILEIO: [" + base + ".fs] Failed to read text file"});
+        cases.push_back(
+            {base + " pair not compiling", base, both(NOSHADER), "", "Failed to compile vertex shader code"});
     }
     return cases;
 }
@@ -227,7 +232,8 @@ std::vector<HostileCase> models()
         {"world.obj starting with a zero byte", MODEL, text(std::string("\0o a\nv 0 0 0\n", 13)),
          REFUSED + "it starts with a zero byte; nothing of it is drawn", ""},
         // Noise holds no face: raylib makes one empty mesh of it.
-        {"world.obj random bytes", MODEL, scrambled, MODEL + " has 1 of the ground's 3 meshes: only that one is drawn", ""},
+        {"world.obj random bytes", MODEL, scrambled, MODEL + " has 1 of the ground's 3 meshes: only that one is drawn",
+         ""},
     };
 }
 
@@ -262,9 +268,11 @@ std::vector<HostileCase> paintedmaps()
     };
     return {
         {"coolworld.png missing", MAP, missing, refused("is missing"), ""},
-        {"coolworld.png not a picture", MAP, text("painted by hand, honestly\n"), refused("is not a picture that can be decoded"), ""},
+        {"coolworld.png not a picture", MAP, text("painted by hand, honestly\n"),
+         refused("is not a picture that can be decoded"), ""},
         {"coolworld.png 512 x 512", MAP, resized(512, 512),
-         refused("is 512 x 512 in pixel format 1, where a map is 1024 x 1024 with 8-bit pixels or 256 x 1024 RGBA"), ""},
+         refused("is 512 x 512 in pixel format 1, where a map is 1024 x 1024 with 8-bit pixels or 256 x 1024 RGBA"),
+         ""},
         {"coolworld.png 16-bit", MAP, sixteenbit, refused("has 16-bit samples where tile ids need 8 bits"), ""},
     };
 }
@@ -281,10 +289,12 @@ std::vector<HostileCase> others()
         // A GIF cut short keeps the frames before the cut, and nothing is said.
         {"sky.gif cut short", "res/images/sky.gif", truncated, "", ""},
         {"sky.gif random bytes", "res/images/sky.gif", scrambled, "", "IMAGE: Data is not valid to load texture"},
-        {"dos.fnt empty", MENUFONT, empty, "", "FONT: [res/fonts/dos.fnt] Failed to load font texture -> Using default font"},
+        {"dos.fnt empty", MENUFONT, empty, "",
+         "FONT: [res/fonts/dos.fnt] Failed to load font texture -> Using default font"},
         {"dos.fnt cut short", MENUFONT, truncated, refusedfont(MENUFONT, "it ends before its 190 glyph lines do"), ""},
         {"dos.fnt random bytes", MENUFONT, scrambled, refusedfont(MENUFONT, "its second line has no lineHeight"), ""},
-        {"kipsynth.ttf cut short", DEBUGFONT, truncated, refusedfont(DEBUGFONT, "its glyf table runs past the end of the file"), ""},
+        {"kipsynth.ttf cut short", DEBUGFONT, truncated,
+         refusedfont(DEBUGFONT, "its glyf table runs past the end of the file"), ""},
         {"kipsynth.ttf random bytes", DEBUGFONT, scrambled, refusedfont(DEBUGFONT, "it is not a TrueType font"), ""},
     };
 }
@@ -330,7 +340,8 @@ void linkresources(const std::string& dir, const std::string& broken)
         fs::path file = fs::path("res") / fs::relative(entry.path(), RES);
         fs::path inside = fs::path(dir) / file;
         if (entry.is_directory()) fs::create_directories(inside);
-        else if (file != broken && fs::path(file).replace_extension() != broken) fs::create_symlink(entry.path(), inside);
+        else if (file != broken && fs::path(file).replace_extension() != broken)
+            fs::create_symlink(entry.path(), inside);
     }
 }
 
@@ -339,10 +350,7 @@ struct Account {
     gid_t group;
 };
 
-Account unprivileged()
-{
-    return {getpwnam("nobody")->pw_uid, getgrnam("nogroup")->gr_gid};
-}
+Account unprivileged() { return {getpwnam("nobody")->pw_uid, getgrnam("nogroup")->gr_gid}; }
 
 // The working directory as the case wants it, its broken file made, and the command that
 // runs the game there.
@@ -399,8 +407,9 @@ bool play(const PrivateDisplay& display, const Program& game)
     if (window.empty()) return false;
     std::this_thread::sleep_for(std::chrono::seconds(WORLDSECONDS));
     // Held for half a second each, so that a frame's poll of the input sees them down.
-    runprogram({XDOTOOL, "windowfocus", "--sync", window, "keydown", "Escape", "sleep", "0.5", "keyup", "Escape", "sleep",
-                "0.5", "mousemove", "--window", window, "190", "190", "mousedown", "1", "sleep", "0.5", "mouseup", "1"},
+    runprogram({XDOTOOL, "windowfocus", "--sync", window,  "keydown",   "Escape",   "sleep", "0.5",
+                "keyup", "Escape",      "sleep",  "0.5",   "mousemove", "--window", window,  "190",
+                "190",   "mousedown",   "1",      "sleep", "0.5",       "mouseup",  "1"},
                "/", {"DISPLAY=" + display.name()});
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (countof(outputsofar(game), SKYFRAME) < MENUSKYFRAMES) {
@@ -417,7 +426,8 @@ std::vector<std::string> gamelines(const std::string& output)
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
         for (const std::string colour : {"\x1b[33m", "\x1b[1m\x1b[31m"}) {
-            if (line.rfind(colour, 0) == 0) lines.push_back(line.substr(colour.size(), line.rfind("\x1b[0m") - colour.size()));
+            if (line.rfind(colour, 0) == 0)
+                lines.push_back(line.substr(colour.size(), line.rfind("\x1b[0m") - colour.size()));
         }
     }
     return lines;

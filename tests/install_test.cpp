@@ -105,7 +105,9 @@ protected:
 TEST_F(Installed, HoldsTheGameItsLauncherAndThePaintingTool)
 {
     EXPECT_TRUE(executable(prefix + "/libexec/vellmoran/vellmoran"));
-    EXPECT_EQ(readfile(prefix + "/libexec/vellmoran/vellmoran").substr(0, 4), "\x7f" "ELF");
+    EXPECT_EQ(readfile(prefix + "/libexec/vellmoran/vellmoran").substr(0, 4),
+              "\x7f"
+              "ELF");
     EXPECT_TRUE(executable(prefix + "/libexec/vellmoran/paintmap"));
     EXPECT_TRUE(executable(launcher));
     EXPECT_EQ(readfile(launcher).rfind("#!/bin/sh\n", 0), 0u);
@@ -126,13 +128,13 @@ TEST_F(Installed, HoldsEveryResourceFileAsTheGameHasIt)
     }
     EXPECT_EQ(installed.size(), original.size());
     // What the game reads, in case res/ itself lacked a file.
-    for (const char* path : {"shaders/screen.vs", "shaders/screen.fs", "shaders/tile.vs", "shaders/tile.fs",
-                             "shaders/toolbar.vs", "shaders/toolbar.fs", "fonts/dos.fnt", "fonts/dos.png",
-                             "fonts/kipsynth.ttf", "images/sky.gif", "images/sky.png", "images/menubar.png",
-                             "images/playercursor.png", "images/tilesheet.png", "images/tilesheetl1.png",
-                             "images/tilesheetl2.png", "images/tilesheetl3.png", "images/tilesheetl4.png",
-                             "images/coolworld.png", "models/world.obj", "defaultplayer/player.json",
-                             "defaultplayer/player.png"})
+    for (const char* path :
+         {"shaders/screen.vs",         "shaders/screen.fs",       "shaders/tile.vs",        "shaders/tile.fs",
+          "shaders/toolbar.vs",        "shaders/toolbar.fs",      "fonts/dos.fnt",          "fonts/dos.png",
+          "fonts/kipsynth.ttf",        "images/sky.gif",          "images/sky.png",         "images/menubar.png",
+          "images/playercursor.png",   "images/tilesheet.png",    "images/tilesheetl1.png", "images/tilesheetl2.png",
+          "images/tilesheetl3.png",    "images/tilesheetl4.png",  "images/coolworld.png",   "models/world.obj",
+          "defaultplayer/player.json", "defaultplayer/player.png"})
         EXPECT_EQ(installed.count(path), 1u) << path;
 }
 
@@ -166,7 +168,8 @@ TEST_F(Installed, HasIconsOfThePlayersSprite)
     Color cloak = {static_cast<unsigned char>(commonest >> 16), static_cast<unsigned char>(commonest >> 8),
                    static_cast<unsigned char>(commonest), 255};
     for (int size : {48, 64, 128, 256}) {
-        std::string path = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vellmoran.png";
+        std::string path = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
+                           "/apps/vellmoran.png";
         Image icon = LoadImage(path.c_str());
         ASSERT_NE(icon.data, nullptr) << path;
         EXPECT_EQ(icon.width, size);
@@ -177,7 +180,7 @@ TEST_F(Installed, HasIconsOfThePlayersSprite)
                 Color c = GetImageColor(icon, x, y);
                 cloakpixels += c.r == cloak.r && c.g == cloak.g && c.b == cloak.b && c.a == 255;
             }
-        EXPECT_GT(cloakpixels, size * size / 20) << path;  // the wanderer fills a good part of it
+        EXPECT_GT(cloakpixels, size * size / 20) << path;   // the wanderer fills a good part of it
         EXPECT_EQ(GetImageColor(icon, 0, 0).a, 0) << path;  // rounded corners
         UnloadImage(icon);
     }
@@ -242,9 +245,7 @@ TEST_P(Launcher, SetsUpThePlayersDirectory)
     EXPECT_NE(run.status, -1) << run.output;
     EXPECT_EQ(run.output.find(NODISPLAY) != std::string::npos, c.outcome != Outcome::Refused) << run.output;
     switch (c.outcome) {
-    case Outcome::Linked:
-        expectlinkedtree(own, resources);
-        break;
+    case Outcome::Linked: expectlinkedtree(own, resources); break;
     case Outcome::OwnCopy:
         EXPECT_EQ(readfile(own + "/res/images/coolworld.png"), MINE);
         expectlinkedtree(own, resources, {"images/coolworld.png"});
@@ -339,8 +340,9 @@ TEST_F(Installed, CPackPackagesTheSameTreeForUsr)
         installed.push_back(path.rfind("bin/", 0) == 0 ? "games/" + path.substr(4) : path);
     std::sort(installed.begin(), installed.end());
     EXPECT_EQ(packaged, installed);
-    EXPECT_NE(readfile(unpacked + "/usr/share/applications/vellmoran.desktop").find("\nExec=\"/usr/games/vellmoran\"\n"),
-              std::string::npos);
+    EXPECT_NE(
+        readfile(unpacked + "/usr/share/applications/vellmoran.desktop").find("\nExec=\"/usr/games/vellmoran\"\n"),
+        std::string::npos);
     EXPECT_TRUE(executable(unpacked + "/usr/games/vellmoran"));
     EXPECT_TRUE(executable(unpacked + "/usr/games/vellmoran-paintmap"));
     EXPECT_TRUE(executable(unpacked + "/usr/libexec/vellmoran/vellmoran"));

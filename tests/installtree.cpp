@@ -13,7 +13,8 @@ const std::string CPACK = CPACK_PROGRAM;
 
 void install(const std::string& prefix)
 {
-    harness::ProgramRun run = harness::runprogram({CMAKE, "--install", BUILD, "--prefix", prefix}, "/", {}, INSTALLSECONDS);
+    harness::ProgramRun run =
+        harness::runprogram({CMAKE, "--install", BUILD, "--prefix", prefix}, "/", {}, INSTALLSECONDS);
     ASSERT_EQ(run.status, 0) << run.output;
 }
 

@@ -51,10 +51,10 @@ TEST_F(SaveBmp, OneRedPixelByteForByte)
     unsigned char red[] = {255, 0, 0};
     savebmp("one.bmp", red, 1, 1);
     std::vector<unsigned char> expected = {
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                     // file header
-        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,       // size, planes, depth
-        0, 0, 0, 0, 0x13, 0x0b, 0, 0, 0x13, 0x0b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 255, 0,                                                       // blue, green, red, pad
+        'B', 'M', 58,  0, 0,    0,    0, 0, 0,    0,    54, 0, 0, 0,                     // file header
+        40,  0,   0,   0, 1,    0,    0, 0, 1,    0,    0,  0, 1, 0, 24, 0, 0, 0, 0, 0,  // size, planes, depth
+        0,   0,   0,   0, 0x13, 0x0b, 0, 0, 0x13, 0x0b, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,
+        0,   0,   255, 0,  // blue, green, red, pad
     };
     EXPECT_EQ(bytes(harness::readfile("one.bmp")), expected);
 }
@@ -76,8 +76,8 @@ TEST_F(SaveBmp, RowsArePaddedToFourBytes)
 
 TEST_F(SaveBmp, BottomRowComesFirst)
 {
-    unsigned char pixels[] = {255, 0, 0, 255, 0, 0,   // top row red
-                              0, 0, 255, 0, 0, 255};  // bottom row blue
+    unsigned char pixels[] = {255, 0, 0,   255, 0, 0,     // top row red
+                              0,   0, 255, 0,   0, 255};  // bottom row blue
     savebmp("rows.bmp", pixels, 2, 2);
     std::vector<unsigned char> file = bytes(harness::readfile("rows.bmp"));
     ASSERT_EQ(file.size(), 54u + 16);

@@ -19,8 +19,9 @@ struct CheckCase {
 
 // ---- Bitmap font descriptors -------------------------------------------------------------
 
-const std::string HEADER = "info face=\"test\" size=8\ncommon lineHeight=8 base=7 scaleW=16 scaleH=16 pages=1\n"
-                           "page id=0 file=\"page.png\"\nchars count=2\n";
+const std::string HEADER =
+    "info face=\"test\" size=8\ncommon lineHeight=8 base=7 scaleW=16 scaleH=16 pages=1\n"
+    "page id=0 file=\"page.png\"\nchars count=2\n";
 const std::string GLYPHA = "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n";
 const std::string GLYPHB = "char id=66 x=8 y=8 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n";
 
@@ -51,15 +52,18 @@ TEST(FontDescriptor, RefusesWhatRaylibWouldReadOutOfBounds)
         {"no lineHeight", withcommon("common base=7"), "its second line has no lineHeight"},
         {"common line short of numbers", withcommon("common lineHeight=8 base=7"), ""},
         {"no pages", withcommon("common lineHeight=8 base=7 scaleW=16 scaleH=16 pages=0"), "it has 0 pages"},
-        {"two pages of no size", withcommon("common lineHeight=8 base=7 scaleW=0 scaleH=16 pages=2"), "its pages are 0 x 16"},
+        {"two pages of no size", withcommon("common lineHeight=8 base=7 scaleW=0 scaleH=16 pages=2"),
+         "its pages are 0 x 16"},
         {"page line without file", replaced(whole, "file=", "name="), "line 3 names no page file"},
         {"page file unquoted", replaced(whole, "file=\"page.png\"", "file=page.png"), ""},
         {"chars line without count", replaced(whole, "count=2", "number=2"), "line 4 has no glyph count"},
         {"no glyphs", replaced(whole, "count=2", "count=0"), "it counts 0 glyphs"},
         {"incomplete glyph", replaced(whole, " page=0\nchar id=66", "\nchar id=66"), "line 5 is not a complete glyph"},
-        {"glyph past the right edge", replaced(whole, "id=66 x=8", "id=66 x=9"), "the glyph of line 6 lies outside its page picture"},
-        {"glyph of negative width", replaced(whole, "width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\nchar",
-                                             "width=-1 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\nchar"),
+        {"glyph past the right edge", replaced(whole, "id=66 x=8", "id=66 x=9"),
+         "the glyph of line 6 lies outside its page picture"},
+        {"glyph of negative width",
+         replaced(whole, "width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\nchar",
+                  "width=-1 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\nchar"),
          "the glyph of line 5 lies outside its page picture"},
         {"glyph on a page beyond", replaced(whole, "xadvance=8 page=0\nchar", "xadvance=8 page=1\nchar"),
          "the glyph of line 5 lies outside its page picture"},
@@ -79,11 +83,13 @@ TEST(FontDescriptor, GlyphsOfLaterPagesLieInTheirPartOfTheCanvas)
     Image page = GenImageColor(16, 16, WHITE);
     ASSERT_TRUE(ExportImage(page, "page.png"));
     UnloadImage(page);
-    std::string twopages = replaced(replaced(HEADER, "pages=1", "pages=2"), "chars", "page id=1 file=\"page.png\"\nchars");
+    std::string twopages =
+        replaced(replaced(HEADER, "pages=1", "pages=2"), "chars", "page id=1 file=\"page.png\"\nchars");
     std::string onsecond = replaced(GLYPHB, "page=0", "page=1");
     const CheckCase cases[] = {
         {"at the foot of the second page", twopages + GLYPHA + onsecond, ""},
-        {"a row below it", twopages + GLYPHA + replaced(onsecond, "y=8 ", "y=9 "), "the glyph of line 7 lies outside its page picture"},
+        {"a row below it", twopages + GLYPHA + replaced(onsecond, "y=8 ", "y=9 "),
+         "the glyph of line 7 lies outside its page picture"},
     };
     for (const auto& c : cases) {
         writefile(dir + "/font.fnt", c.text);
@@ -109,7 +115,8 @@ std::string fontof(const Tables& tables)
     uint32_t offset = static_cast<uint32_t>(12 + 16 * tables.size());
     for (const auto& [tag, table] : tables) {
         body += std::string((4 - body.size() % 4) % 4, '\0');
-        directory += tag + be32(0) + be32(offset + static_cast<uint32_t>(body.size())) + be32(static_cast<uint32_t>(table.size()));
+        directory += tag + be32(0) + be32(offset + static_cast<uint32_t>(body.size())) +
+                     be32(static_cast<uint32_t>(table.size()));
         body += table;
     }
     return directory + body;
@@ -118,10 +125,11 @@ std::string fontof(const Tables& tables)
 // A triangle: one contour of three on-curve points with two-byte coordinates.
 std::string triangle(int16_t width = 500, int16_t height = 700)
 {
-    std::string outline = be16(1) + be16(0) + be16(0) + be16(static_cast<uint16_t>(width)) + be16(static_cast<uint16_t>(height));
-    outline += be16(2) + be16(0);                 // last point of the contour, no instructions
-    outline += std::string(3, '\x01');            // on curve, x and y as words
-    outline += be16(0) + be16(250) + be16(250);   // x steps
+    std::string outline =
+        be16(1) + be16(0) + be16(0) + be16(static_cast<uint16_t>(width)) + be16(static_cast<uint16_t>(height));
+    outline += be16(2) + be16(0);                   // last point of the contour, no instructions
+    outline += std::string(3, '\x01');              // on curve, x and y as words
+    outline += be16(0) + be16(250) + be16(250);     // x steps
     outline += be16(0) + be16(700) + be16(0xfd44);  // y steps (the last -700)
     return outline + std::string(outline.size() % 2, '\0');
 }
@@ -167,11 +175,12 @@ TEST(TrueTypeFont, TheFixtureIsAFontRaylibReads)
     std::string font = fontof(fonttables());
     ASSERT_EQ(truetypeproblem(font), "");
     int count = 0;
-    GlyphInfo* glyphs = LoadFontData(reinterpret_cast<const unsigned char*>(font.data()), static_cast<int>(font.size()), 32,
-                                     nullptr, 95, FONT_DEFAULT, &count);
+    GlyphInfo* glyphs = LoadFontData(reinterpret_cast<const unsigned char*>(font.data()), static_cast<int>(font.size()),
+                                     32, nullptr, 95, FONT_DEFAULT, &count);
     ASSERT_NE(glyphs, nullptr);
     EXPECT_EQ(count, 94);
-    const GlyphInfo* a = std::find_if(glyphs, glyphs + count, [](const GlyphInfo& glyph) { return glyph.value == 'A'; });
+    const GlyphInfo* a =
+        std::find_if(glyphs, glyphs + count, [](const GlyphInfo& glyph) { return glyph.value == 'A'; });
     ASSERT_NE(a, glyphs + count);
     EXPECT_GT(a->image.width, 0) << "the triangle was drawn";
     UnloadFontData(glyphs, count);
@@ -189,7 +198,8 @@ TEST(TrueTypeFont, RefusesWhatStbTrueTypeWouldReadOutOfBounds)
         {"empty", "", ""},
         {"a few bytes", std::string("\x00\x01\x00", 3), "it is too short to be a font"},
         {"not a font", "This is no font, only a line of text.", "it is not a TrueType font"},
-        {"directory past the end", be32(0x00010000) + be16(40) + std::string(6, '\0'), "its table directory runs past the end of the file"},
+        {"directory past the end", be32(0x00010000) + be16(40) + std::string(6, '\0'),
+         "its table directory runs past the end of the file"},
         {"no character map", fontof(nocmap), ""},
         {"PostScript outlines", fontof(postscript), "it has PostScript outlines, not TrueType ones"},
         {"ascent as descent", fontof(changed(whole, "hhea", 4, be16(0xff38))), "its ascent and descent are the same"},
@@ -200,10 +210,12 @@ TEST(TrueTypeFont, RefusesWhatStbTrueTypeWouldReadOutOfBounds)
          "its character map runs past its table"},
         {"glyph outside glyf", fontof(changed(whole, "loca", 4, be16(400))), "glyph 1 lies outside the glyf table"},
         {"glyph offsets backwards", fontof(changed(whole, "loca", 2, be16(20))), "glyph 1 lies outside the glyf table"},
-        {"points past the outline", fontof(fonttables(triangle().replace(10, 2, be16(40)))), "glyph 1 runs past its outline"},
+        {"points past the outline", fontof(fonttables(triangle().replace(10, 2, be16(40)))),
+         "glyph 1 runs past its outline"},
         {"contours backwards", fontof(fonttables(triangle().replace(0, 2, be16(2)))), "glyph 1 runs past its outline"},
         {"glyph made of itself", fontof(fonttables(selfcomposite())), "glyph 1 is made of too many nested parts"},
-        {"a glyph a million pixels wide", fontof(changed(fonttables(triangle(32767, 32767)), "hhea", 4, be16(1) + be16(0))),
+        {"a glyph a million pixels wide",
+         fontof(changed(fonttables(triangle(32767, 32767)), "hhea", 4, be16(1) + be16(0))),
          "glyph 1 is 1048544 x 1048544 pixels"},
         {"a glyph box drawn backwards", fontof(fonttables(triangle(-500, 700))), "glyph 1 is -16 x 23 pixels"},
     };
@@ -217,7 +229,10 @@ TEST(TrueTypeFont, EveryCutOfAFontIsRefused)
         EXPECT_NE(truetypeproblem(font.substr(0, length)), "") << "cut at " << length << " of " << font.size();
 }
 
-TEST(TrueTypeFont, TheGamesOwnFontPasses) { EXPECT_EQ(truetypeproblem(readfile(RESOURCES + "/fonts/kipsynth.ttf")), ""); }
+TEST(TrueTypeFont, TheGamesOwnFontPasses)
+{
+    EXPECT_EQ(truetypeproblem(readfile(RESOURCES + "/fonts/kipsynth.ttf")), "");
+}
 
 // ---- OBJ models --------------------------------------------------------------------------
 

@@ -44,14 +44,12 @@ TEST(MainMenu, HitTestingUsesStrictEdgesOfTheScaledRectangle)
         int x, y;
         bool hovered;
     } cases[] = {
-        {134, CLASSIC_Y, false},  // maps to 126, the left edge
-        {135, CLASSIC_Y, true},   // 127
-        {255, CLASSIC_Y, true},   // 241
-        {256, CLASSIC_Y, false},  // 242, the right edge
-        {180, 100, false},        // the top edge
-        {180, 101, true},
-        {180, 139, true},
-        {180, 140, false},        // the bottom edge
+        {134, CLASSIC_Y, false},                                       // maps to 126, the left edge
+        {135, CLASSIC_Y, true},                                        // 127
+        {255, CLASSIC_Y, true},                                        // 241
+        {256, CLASSIC_Y, false},                                       // 242, the right edge
+        {180, 100, false},                                             // the top edge
+        {180, 101, true},        {180, 139, true}, {180, 140, false},  // the bottom edge
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -215,11 +213,12 @@ TEST(MainMenu, TheSkyAdvancesEverySixthUpdate)
 {
     startmainmenu();  // the switch frame drew the menu but did not update it
     std::string output = capturestdout([] { runframes(6 * 5); });
-    EXPECT_EQ(output, "\x1b[1m\x1b[37m\x1b[41mframe 1\x1b[0m\n"
-                      "\x1b[1m\x1b[37m\x1b[41mframe 2\x1b[0m\n"
-                      "\x1b[1m\x1b[37m\x1b[41mframe 3\x1b[0m\n"
-                      "\x1b[1m\x1b[37m\x1b[41mframe 0\x1b[0m\n"
-                      "\x1b[1m\x1b[37m\x1b[41mframe 1\x1b[0m\n");
+    EXPECT_EQ(output,
+              "\x1b[1m\x1b[37m\x1b[41mframe 1\x1b[0m\n"
+              "\x1b[1m\x1b[37m\x1b[41mframe 2\x1b[0m\n"
+              "\x1b[1m\x1b[37m\x1b[41mframe 3\x1b[0m\n"
+              "\x1b[1m\x1b[37m\x1b[41mframe 0\x1b[0m\n"
+              "\x1b[1m\x1b[37m\x1b[41mframe 1\x1b[0m\n");
     EXPECT_EQ(frames, 4);
     EXPECT_EQ(nextFrameDataOffset, 1u * 36 * 24 * 4);
     // The shown frame is the one the texture holds: frame 1 is #405060.

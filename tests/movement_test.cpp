@@ -16,7 +16,6 @@ using namespace harness;
 
 namespace {
 
-
 void filltiles(uint8_t id) { memset(world.tiles, id, WORLDSIDE * WORLDSIDE); }
 
 // Every column from `from` on holds id.

@@ -40,13 +40,10 @@ public:
     {
         std::ifstream in(path);
         std::string line;
-        if (!std::getline(in, line))
-            return;
+        if (!std::getline(in, line)) return;
         const std::vector<std::string> names = Split(line);
-        for (size_t i = 0; i < names.size(); i++)
-            mColumn[names[i]] = i;
-        while (std::getline(in, line))
-            mRows.push_back(Split(line));
+        for (size_t i = 0; i < names.size(); i++) mColumn[names[i]] = i;
+        while (std::getline(in, line)) mRows.push_back(Split(line));
     }
 
     size_t size() const { return mRows.size(); }
@@ -61,8 +58,7 @@ private:
         std::vector<std::string> cells;
         std::stringstream stream(line);
         std::string cell;
-        while (std::getline(stream, cell, ','))
-            cells.push_back(cell);
+        while (std::getline(stream, cell, ',')) cells.push_back(cell);
         return cells;
     }
 
@@ -92,8 +88,7 @@ class MismatchLog {
 public:
     void Check(const GoldenFile& file, size_t row, float got, float expected)
     {
-        if (Bits(got) == Bits(expected))
-            return;
+        if (Bits(got) == Bits(expected)) return;
         if (mCount++ < kShown) {
             char message[96];
             std::snprintf(message, sizeof message, "line %d: got %a, expected %a\n", file.FileLine(row),
@@ -127,7 +122,8 @@ TEST(NoiseGolden, TwoAndThreeDimensionsMatchEveryStoredSample)
 
         const float x = file.Float(row, "x");
         const float y = file.Float(row, "y");
-        const float got = file.Int(row, "dims") == 2 ? noise.GetNoise(x, y) : noise.GetNoise(x, y, file.Float(row, "z"));
+        const float got =
+            file.Int(row, "dims") == 2 ? noise.GetNoise(x, y) : noise.GetNoise(x, y, file.Float(row, "z"));
         mismatches.Check(file, row, got, file.Float(row, "value"));
     }
     EXPECT_EQ(mismatches.Count(), 0) << mismatches.Report();
@@ -141,8 +137,8 @@ TEST(NoiseGolden, FourDimensionsMatchEveryStoredSample)
     MismatchLog mismatches;
     for (size_t row = 0; row < file.size(); row++) {
         const Noise noise = GeneratorFor(file, row);
-        const float got = noise.GetNoise(file.Float(row, "x"), file.Float(row, "y"), file.Float(row, "z"),
-                                         file.Float(row, "w"));
+        const float got =
+            noise.GetNoise(file.Float(row, "x"), file.Float(row, "y"), file.Float(row, "z"), file.Float(row, "w"));
         mismatches.Check(file, row, got, file.Float(row, "value_hex"));
     }
     EXPECT_EQ(mismatches.Count(), 0) << mismatches.Report();
@@ -165,12 +161,11 @@ using Gradient = std::array<float, 4>;
 // The 3D gradients: twelve cube-edge directions five times over, then four of them again.
 std::vector<Gradient> Gradients3D()
 {
-    const Gradient edges[12] = {{0, 1, 1, 0},  {0, -1, 1, 0},  {0, 1, -1, 0},  {0, -1, -1, 0},
-                                {1, 0, 1, 0},  {-1, 0, 1, 0},  {1, 0, -1, 0},  {-1, 0, -1, 0},
-                                {1, 1, 0, 0},  {-1, 1, 0, 0},  {1, -1, 0, 0},  {-1, -1, 0, 0}};
+    const Gradient edges[12] = {{0, 1, 1, 0}, {0, -1, 1, 0}, {0, 1, -1, 0}, {0, -1, -1, 0},
+                                {1, 0, 1, 0}, {-1, 0, 1, 0}, {1, 0, -1, 0}, {-1, 0, -1, 0},
+                                {1, 1, 0, 0}, {-1, 1, 0, 0}, {1, -1, 0, 0}, {-1, -1, 0, 0}};
     std::vector<Gradient> table;
-    for (int round = 0; round < 5; round++)
-        table.insert(table.end(), std::begin(edges), std::end(edges));
+    for (int round = 0; round < 5; round++) table.insert(table.end(), std::begin(edges), std::end(edges));
     table.insert(table.end(), {edges[8], edges[1], edges[9], edges[3]});
     return table;
 }
@@ -186,8 +181,7 @@ std::vector<Gradient> Gradients4D()
             Gradient g{};
             int bit = 4;
             for (int axis = 0; axis < 4; axis++) {
-                if (axis == zero)
-                    continue;
+                if (axis == zero) continue;
                 g[axis] = signs & bit ? -kThird : kThird;
                 bit >>= 1;
             }
@@ -203,10 +197,7 @@ int Floor(float f)
     return f < 0 ? truncated - 1 : truncated;  // a negative whole number goes one lower too
 }
 
-float Fraction(float c)
-{
-    return c - static_cast<float>(Floor(c));
-}
+float Fraction(float c) { return c - static_cast<float>(Floor(c)); }
 
 template <int N>
 float OpenSimplex2S(uint32_t seed, const std::array<float, N>& c)
@@ -218,13 +209,11 @@ float OpenSimplex2S(uint32_t seed, const std::array<float, N>& c)
     };
     auto gradient = [&](uint32_t s, const std::array<uint32_t, N>& primed, const std::array<float, N>& d) {
         uint32_t hash = s;
-        for (uint32_t p : primed)
-            hash ^= p;
+        for (uint32_t p : primed) hash ^= p;
         hash *= 0x27D4EB2Du;
         const Gradient& g = gradients[((hash ^ (hash >> 15)) >> 2) % gradients.size()];
         float dot = d[0] * g[0];
-        for (int k = 1; k < N; k++)
-            dot = dot + d[k] * g[k];
+        for (int k = 1; k < N; k++) dot = dot + d[k] * g[k];
         return dot;
     };
 
@@ -278,8 +267,7 @@ float OpenSimplex2S(uint32_t seed, const std::array<float, N>& c)
     };
     float value = 0;
     auto add = [&](int lattice, unsigned flipped, float w, bool always) {
-        if (!always && !(w > 0))
-            return false;
+        if (!always && !(w > 0)) return false;
         std::array<uint32_t, N> primed;
         std::array<float, N> d;
         point(lattice, flipped, primed, d);
@@ -291,8 +279,7 @@ float OpenSimplex2S(uint32_t seed, const std::array<float, N>& c)
         float sum = 0;
         bool first = true;
         for (int k = 0; k < N; k++) {
-            if (k == axis)
-                continue;
+            if (k == axis) continue;
             sum = first ? flips[k] : sum + flips[k];
             first = false;
         }
@@ -304,14 +291,12 @@ float OpenSimplex2S(uint32_t seed, const std::array<float, N>& c)
     add(1, 0, a1, true);
     std::array<bool, N> taken{};
     for (int k = 0; k < N; k++) {
-        if (add(0, 1u << k, flip0[k] + a0, false))
-            continue;
+        if (add(0, 1u << k, flip0[k] + a0, false)) continue;
         add(0, kAll & ~(1u << k), othersSum(flip0, k, a0), false);
         taken[k] = add(1, 1u << k, flip1[k] + a1, false);
     }
     for (int k = 0; k < N; k++) {
-        if (!taken[k])
-            add(1, kAll & ~(1u << k), othersSum(flip1, k, a1), false);
+        if (!taken[k]) add(1, kAll & ~(1u << k), othersSum(flip1, k, a1), false);
     }
     return value * (N == 3 ? 0x1.21790cp+3f : 7.690845966339111328125f);
 }
@@ -344,8 +329,7 @@ template <size_t N>
 bool HasFractionTwo(const std::array<float, N>& c)
 {
     for (float f : c) {
-        if (Fraction(f) == 2)
-            return true;
+        if (Fraction(f) == 2) return true;
     }
     return false;
 }
@@ -362,7 +346,7 @@ TEST(NoiseFar, PlainOpenSimplex2SMatchesTheStoredSamples)
             file3.Int(row, "fractal_type") != Noise::FractalType_None || file3.Int(row, "rotation_type_3d") != 0)
             continue;
         const far::Sample s{file3.Int(row, "seed"), file3.Float(row, "frequency"), file3.Float(row, "x"),
-                            file3.Float(row, "y"), file3.Float(row, "z"), 0};
+                            file3.Float(row, "y"),  file3.Float(row, "z"),         0};
         mismatches.Check(file3, row, far::GetNoise3D(s), file3.Float(row, "value"));
         checked++;
     }
@@ -372,7 +356,7 @@ TEST(NoiseFar, PlainOpenSimplex2SMatchesTheStoredSamples)
             file4.Int(row, "fractal_type") != Noise::FractalType_None)
             continue;
         const far::Sample s{file4.Int(row, "seed"), file4.Float(row, "frequency"), file4.Float(row, "x"),
-                            file4.Float(row, "y"), file4.Float(row, "z"), file4.Float(row, "w")};
+                            file4.Float(row, "y"),  file4.Float(row, "z"),         file4.Float(row, "w")};
         mismatches.Check(file4, row, far::GetNoise4D(s), file4.Float(row, "value_hex"));
         checked++;
     }
@@ -479,10 +463,8 @@ TEST(NoiseFractal, FirstOctaveAmplitudeFollowsOctavesAndGain)
     };
     for (const Case& c : cases) {
         Noise noise(1337);
-        if (c.octaves != 0)
-            noise.SetFractalOctaves(c.octaves);
-        if (c.gain != 0)
-            noise.SetFractalGain(c.gain);
+        if (c.octaves != 0) noise.SetFractalOctaves(c.octaves);
+        if (c.gain != 0) noise.SetFractalGain(c.gain);
         EXPECT_EQ(FirstOctaveAmplitude(noise), c.bounding) << c.name;
     }
 }
@@ -543,8 +525,7 @@ TEST(NoiseFractal, FourDimensionalOctavesScaleXYZButNotW)
     const float secondAmp = firstAmp * 0.5f;
     for (const Point& p : kPoints) {
         const float first = octave.GetNoise(p.x, p.y, p.z, p.w);
-        const float second =
-            nextOctave.GetNoise(p.x * kLacunarity, p.y * kLacunarity, p.z * kLacunarity, p.w);
+        const float second = nextOctave.GetNoise(p.x * kLacunarity, p.y * kLacunarity, p.z * kLacunarity, p.w);
         const float secondIfWScaled =
             nextOctave.GetNoise(p.x * kLacunarity, p.y * kLacunarity, p.z * kLacunarity, p.w * kLacunarity);
         ASSERT_NE(second, secondIfWScaled) << "point cannot tell the two apart";
@@ -588,8 +569,7 @@ TEST(NoiseTransform3D, NoiseTypeChoosesTheDefaultRotationAndARequestedRotationWi
         noise.SetFrequency(1);
         noise.SetRotationType3D(c.before);
         noise.SetNoiseType(Noise::NoiseType_Perlin);
-        if (c.after != Noise::RotationType3D_None)
-            noise.SetRotationType3D(c.after);
+        if (c.after != Noise::RotationType3D_None) noise.SetRotationType3D(c.after);
         EXPECT_EQ(ZeroOnIntegerPoints(noise), !c.rotated) << c.name;
     }
 
@@ -650,8 +630,8 @@ TEST(NoiseInputs, AnyCoordinateGivesAFiniteValue)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float coordinates[] = {nan, inf, -inf, 1e30f, -1e30f, 3e9f, -3e9f, 2147483520.0f, -2147483520.0f};
     for (Noise::NoiseType type : kNoiseTypes) {
-        for (Noise::FractalType fractal : {Noise::FractalType_None, Noise::FractalType_FBm,
-                                           Noise::FractalType_Ridged, Noise::FractalType_PingPong}) {
+        for (Noise::FractalType fractal : {Noise::FractalType_None, Noise::FractalType_FBm, Noise::FractalType_Ridged,
+                                           Noise::FractalType_PingPong}) {
             Noise noise(11);
             noise.SetNoiseType(type);
             noise.SetFractalType(fractal);

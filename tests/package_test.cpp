@@ -76,11 +76,12 @@ TEST(Package, LintianFindsNoErrorOrWarning)
     for (const fs::directory_entry& entry : fs::directory_iterator(packages))
         if (entry.path().extension() == ".deb") deb = entry.path().string();
     // The package's version is the game's own.
-    EXPECT_EQ(fs::path(deb).filename().string().rfind(std::string("vellmoran_") + VERSION + "_", 0), 0u) << cpack.output;
+    EXPECT_EQ(fs::path(deb).filename().string().rfind(std::string("vellmoran_") + VERSION + "_", 0), 0u)
+        << cpack.output;
     ASSERT_NE(deb, "");
 
-    ProgramRun lintian = runprogram({"/usr/bin/lintian", "--display-level", ">=warning", deb}, packages, {},
-                                    INSTALLSECONDS);
+    ProgramRun lintian =
+        runprogram({"/usr/bin/lintian", "--display-level", ">=warning", deb}, packages, {}, INSTALLSECONDS);
     EXPECT_EQ(lintian.status, 0) << lintian.output;
     EXPECT_EQ(joined(lineswith(lintian.output, "E: ")) + joined(lineswith(lintian.output, "W: ")), "");
 }
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OptionCase{"vellmoran", {"--version"}, 0, "vellmoran ", true},
         OptionCase{"vellmoran", {"--help"}, 0, "usage: vellmoran [--help | --version]\n", false},
-        OptionCase{"vellmoran", {"--fullscreen"}, 2, "vellmoran: the game takes no arguments (not \"--fullscreen\")", false},
+        OptionCase{
+            "vellmoran", {"--fullscreen"}, 2, "vellmoran: the game takes no arguments (not \"--fullscreen\")", false},
         OptionCase{"vellmoran", {"--help", "--version"}, 2, "vellmoran: the game takes no arguments", false},
         OptionCase{"vellmoran-paintmap", {"--version"}, 0, "vellmoran-paintmap ", true},
         OptionCase{"vellmoran-paintmap", {"--help"}, 0, "usage: vellmoran-paintmap <picture> | ", false},

@@ -69,7 +69,8 @@ Color strangecolour(const std::vector<Color>& colours)
 Grid everyid()
 {
     Grid grid(WORLDSIDE * WORLDSIDE);
-    for (int k = 0; k < WORLDSIDE * WORLDSIDE; k++) grid[k] = static_cast<uint8_t>(k % WORLDSIDE * 3 + k / WORLDSIDE * 5);
+    for (int k = 0; k < WORLDSIDE * WORLDSIDE; k++)
+        grid[k] = static_cast<uint8_t>(k % WORLDSIDE * 3 + k / WORLDSIDE * 5);
     return grid;
 }
 
@@ -170,34 +171,38 @@ TEST_P(UnknownColours, AreListedWithTheirPositionsAndNothingIsWritten)
 
     ProgramRun run = paintmap("painted.png", PALETTESHEET, "coolworld.png");
     EXPECT_EQ(run.status, 1) << run.output;
-    std::string counted = c.count == 1 ? "1 pixel of painted.png has" : std::to_string(c.count) + " pixels of painted.png have";
+    std::string counted =
+        c.count == 1 ? "1 pixel of painted.png has" : std::to_string(c.count) + " pixels of painted.png have";
     EXPECT_EQ(run.output.rfind("paintmap: " + counted + " a colour that is no tile's; nothing was written:\n", 0), 0u)
         << run.output;
     char hex[8];
     snprintf(hex, sizeof hex, "#%02x%02x%02x", strange.r, strange.g, strange.b);
     int listed = std::min(c.count, 20);
     for (int i = 0; i < listed; i++)
-        EXPECT_NE(run.output.find("column " + std::to_string(3 + i) + ", row 7: " + hex + " is no tile's colour; nearest: "),
-                  std::string::npos) << run.output;
+        EXPECT_NE(
+            run.output.find("column " + std::to_string(3 + i) + ", row 7: " + hex + " is no tile's colour; nearest: "),
+            std::string::npos)
+            << run.output;
     EXPECT_EQ(run.output.find("column " + std::to_string(3 + listed) + ","), std::string::npos) << run.output;
     std::string more = "  and " + std::to_string(c.count - listed) + " more\n";
     EXPECT_EQ(run.output.find(more) != std::string::npos, c.count > listed) << run.output;
     EXPECT_EQ(readfile("coolworld.png"), OLDMAP);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, UnknownColours,
-    testing::Values(UnknownCase{"one pixel", 1}, UnknownCase{"twenty pixels", 20},
-                    UnknownCase{"twenty-five pixels", 25}),
-    [](const testing::TestParamInfo<UnknownCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
+INSTANTIATE_TEST_SUITE_P(Pictures, UnknownColours,
+                         testing::Values(UnknownCase{"one pixel", 1}, UnknownCase{"twenty pixels", 20},
+                                         UnknownCase{"twenty-five pixels", 25}),
+                         [](const testing::TestParamInfo<UnknownCase>& testinfo) {
+                             return "Case" + std::to_string(testinfo.index);
+                         });
 
 // A colour a step away from a tile's is named with that tile, the one the painter most likely
 // meant, by its name, id and exact colour.
 struct NearCase {
     const char* what;
-    int id;             // the tile whose colour is changed
-    int dr, dg, db;     // by this much
-    const char* name;   // the name it is given
+    int id;            // the tile whose colour is changed
+    int dr, dg, db;    // by this much
+    const char* name;  // the name it is given
 };
 
 void PrintTo(const NearCase& c, std::ostream* out) { *out << c.what; }
@@ -221,8 +226,9 @@ TEST_P(NearColour, NamesTheTileMostLikelyMeant)
     ProgramRun run = paintmap("painted.png", PALETTESHEET, "coolworld.png");
     EXPECT_EQ(run.status, 1) << run.output;
     char expected[160];
-    snprintf(expected, sizeof expected, "  column 500, row 97: #%02x%02x%02x is no tile's colour; nearest: %s, id %d, #%02x%02x%02x\n",
-             near.r, near.g, near.b, c.name, c.id, tile.r, tile.g, tile.b);
+    snprintf(expected, sizeof expected,
+             "  column 500, row 97: #%02x%02x%02x is no tile's colour; nearest: %s, id %d, #%02x%02x%02x\n", near.r,
+             near.g, near.b, c.name, c.id, tile.r, tile.g, tile.b);
     EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists("coolworld.png"));
 }
@@ -288,23 +294,22 @@ TEST_P(Refused, WithOneLineAndTheOldMapKept)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Refused,
-    testing::Values(
-        Refusal{"no picture", [] { std::filesystem::remove("painted.png"); }, "coolworld.png",
-                "cannot read painted.png: No such file or directory"},
-        Refusal{"a picture of random bytes", [] { writefile("painted.png", std::string(5000, '\x9c')); }, "coolworld.png",
-                "painted.png is not a PNG or BMP picture"},
-        Refusal{"a picture a column short", [] { writepicture(WORLDSIDE - 1, WORLDSIDE); }, "coolworld.png",
-                "painted.png is 1023 x 1024 pixels; a map is 1024 x 1024"},
-        Refusal{"a picture of half the rows", [] { writepicture(WORLDSIDE, WORLDSIDE / 2); }, "coolworld.png",
-                "painted.png is 1024 x 512 pixels; a map is 1024 x 1024"},
-        Refusal{"no palette sheet", [] { std::filesystem::remove("sheet.png"); }, "coolworld.png",
-                "cannot read sheet.png: No such file or directory"},
-        Refusal{"a palette sheet a pixel short", [] { writesheet(15, 17); }, "coolworld.png",
-                "sheet.png has 255 pixels, fewer than the 256 colours of the tile ids"},
-        Refusal{"a palette sheet with a colour twice", [] { writesheet(16, 16, 200, 3); }, "coolworld.png",
-                "sheet.png gives tile ids 3 and 200 the same colour #"},
-        Refusal{"a destination folder that is not there", [] {}, "missing/coolworld.png",
-                "cannot write missing/coolworld.png.part: No such file or directory"}),
+    testing::Values(Refusal{"no picture", [] { std::filesystem::remove("painted.png"); }, "coolworld.png",
+                            "cannot read painted.png: No such file or directory"},
+                    Refusal{"a picture of random bytes", [] { writefile("painted.png", std::string(5000, '\x9c')); },
+                            "coolworld.png", "painted.png is not a PNG or BMP picture"},
+                    Refusal{"a picture a column short", [] { writepicture(WORLDSIDE - 1, WORLDSIDE); }, "coolworld.png",
+                            "painted.png is 1023 x 1024 pixels; a map is 1024 x 1024"},
+                    Refusal{"a picture of half the rows", [] { writepicture(WORLDSIDE, WORLDSIDE / 2); },
+                            "coolworld.png", "painted.png is 1024 x 512 pixels; a map is 1024 x 1024"},
+                    Refusal{"no palette sheet", [] { std::filesystem::remove("sheet.png"); }, "coolworld.png",
+                            "cannot read sheet.png: No such file or directory"},
+                    Refusal{"a palette sheet a pixel short", [] { writesheet(15, 17); }, "coolworld.png",
+                            "sheet.png has 255 pixels, fewer than the 256 colours of the tile ids"},
+                    Refusal{"a palette sheet with a colour twice", [] { writesheet(16, 16, 200, 3); }, "coolworld.png",
+                            "sheet.png gives tile ids 3 and 200 the same colour #"},
+                    Refusal{"a destination folder that is not there", [] {}, "missing/coolworld.png",
+                            "cannot write missing/coolworld.png.part: No such file or directory"}),
     [](const testing::TestParamInfo<Refusal>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 }  // namespace

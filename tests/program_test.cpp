@@ -54,7 +54,8 @@ public:
     {
         char name[16];
         snprintf(name, sizeof name, "%02d-", ++steps);
-        shell("import -display " + display.name() + " -window " + window + " '" + artefacts + "/" + name + step + ".png'");
+        shell("import -display " + display.name() + " -window " + window + " '" + artefacts + "/" + name + step +
+              ".png'");
     }
 
 private:

@@ -23,7 +23,7 @@ using namespace harness;
 
 namespace {
 
-const int CELL = 16;    // pixels to a tile-sheet cell's edge
+const int CELL = 16;             // pixels to a tile-sheet cell's edge
 const uint8_t BACKGROUND = 100;  // the tile id everywhere a case does not paint its own
 const Color BARCOLOUR = {255, 0, 255, 255};
 const int VIEWW = 360, VIEWH = 240;
@@ -57,7 +57,8 @@ void writesheet(const std::string& path)
         ImageDrawRectangle(&sheet, (id % SHEETCOLUMNS) * CELL, (id / SHEETCOLUMNS) * CELL, CELL, CELL, cellcolour(id));
     for (int y = 0; y < CELL; y++)
         for (int x = 0; x < CELL; x++)
-            ImageDrawPixel(&sheet, (FINE % SHEETCOLUMNS) * CELL + x, (FINE / SHEETCOLUMNS) * CELL + y, (x + y) % 2 ? FINEA : FINEB);
+            ImageDrawPixel(&sheet, (FINE % SHEETCOLUMNS) * CELL + x, (FINE / SHEETCOLUMNS) * CELL + y,
+                           (x + y) % 2 ? FINEA : FINEB);
     ASSERT_TRUE(ExportImage(sheet, path.c_str()));
     UnloadImage(sheet);
 }
@@ -82,8 +83,9 @@ void writesky(const std::string& path, int width, int height)
     Image sky = GenImageColor(width, height, BLACK);
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++)
-            ImageDrawPixel(&sky, x, y, {static_cast<unsigned char>(x % 256), static_cast<unsigned char>(y * 2),
-                                        static_cast<unsigned char>(x / 256 * 128), 255});
+            ImageDrawPixel(&sky, x, y,
+                           {static_cast<unsigned char>(x % 256), static_cast<unsigned char>(y * 2),
+                            static_cast<unsigned char>(x / 256 * 128), 255});
     ImageFormat(&sky, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
     ASSERT_TRUE(ExportImage(sky, path.c_str()));
     UnloadImage(sky);
@@ -122,14 +124,15 @@ Fixture groundfixture(const std::vector<Tile>& tiles, bool withmodel = true)
 
 // ---- Looking at the ground --------------------------------------------------------------
 
-const float ABOVE = 10;          // the camera's height over the ground's surface
-const float SURFACE = 1;         // the height of solid ground
+const float ABOVE = 10;   // the camera's height over the ground's surface
+const float SURFACE = 1;  // the height of solid ground
 
 // The world position of the centre of tile (column, row): columns grow with x and rows
 // toward -z, and tile (512, 512) spans x 0 to 4 and z -4 to 0.
 Vector3 tilecentre(int column, int row)
 {
-    return {(column - CENTRETILE) * TILEUNITS + TILEUNITS / 2, SURFACE, (CENTRETILE - 1 - row) * TILEUNITS + TILEUNITS / 2};
+    return {(column - CENTRETILE) * TILEUNITS + TILEUNITS / 2, SURFACE,
+            (CENTRETILE - 1 - row) * TILEUNITS + TILEUNITS / 2};
 }
 
 // The first-person camera straight above the centre of the tile, looking down.
@@ -179,9 +182,9 @@ void expecttileinview(uint8_t id)
 // Tiles in each quadrant around the origin, next to it and far out, and the grid's corners.
 // No id is one the animated tiles repaint (grass, roads, water, lava).
 const std::vector<Tile> CASES = {
-    {512, 512, 3},  {511, 512, 12},  {511, 511, 40},  {512, 511, 77},   // around the origin
-    {700, 300, 130}, {300, 300, 161}, {300, 700, 200}, {700, 700, 222},  // each quadrant, far out
-    {0, 0, 2},      {1023, 0, 90},   {0, 1023, 180},  {1023, 1023, 245}, // the grid's corners
+    {512, 512, 3},   {511, 512, 12},  {511, 511, 40},  {512, 511, 77},     // around the origin
+    {700, 300, 130}, {300, 300, 161}, {300, 700, 200}, {700, 700, 222},    // each quadrant, far out
+    {0, 0, 2},       {1023, 0, 90},   {0, 1023, 180},  {1023, 1023, 245},  // the grid's corners
 };
 
 TEST(Ground, EveryTileShowsItsCellInTheDayColourFromTheFirstFrame)
@@ -189,7 +192,8 @@ TEST(Ground, EveryTileShowsItsCellInTheDayColourFromTheFirstFrame)
     startgame(groundfixture(CASES).res);
     for (size_t i = 0; i < CASES.size(); i++) {
         const Tile& tile = CASES[i];
-        SCOPED_TRACE(testing::Message() << "tile " << tile.column << "," << tile.row << (i == 0 ? " (first frame)" : ""));
+        SCOPED_TRACE(testing::Message() << "tile " << tile.column << "," << tile.row
+                                        << (i == 0 ? " (first frame)" : ""));
         lookdownat(tile.column, tile.row);
         runframes();
         expecttileinview(tile.id);
@@ -275,7 +279,8 @@ TEST(Ground, AFarFieldOfFineDetailHoldsStillWhileThePlayerSteps)
             worst = std::max(worst, jump);
             jumps += jump > contrast / 10;
         }
-    EXPECT_EQ(jumps, 0) << "rows " << top << " to " << bottom << ": the largest jump was " << worst << " of a contrast of " << contrast;
+    EXPECT_EQ(jumps, 0) << "rows " << top << " to " << bottom << ": the largest jump was " << worst
+                        << " of a contrast of " << contrast;
     UnloadImage(before);
     UnloadImage(after);
 }
@@ -302,8 +307,11 @@ TEST(Ground, ALiquidNearThePlayerSinksBetweenBanksOfTheTilesBesideIt)
         const char* what;
         Color colour;
     } looks[] = {
-        {"land", lit(BACKGROUND)},   {"liquid", lit(LIQUID)},   {"bridge", lit(BRIDGE)},
-        {"the bridge's side", shaded(lit(BRIDGE))},   {"the land's side", shaded(lit(BACKGROUND))},
+        {"land", lit(BACKGROUND)},
+        {"liquid", lit(LIQUID)},
+        {"bridge", lit(BRIDGE)},
+        {"the bridge's side", shaded(lit(BRIDGE))},
+        {"the land's side", shaded(lit(BACKGROUND))},
     };
     // Where a pixel's footprint straddles two faces it shows the mean of both.
     auto mean = [](Color a, Color b) {
@@ -323,9 +331,11 @@ TEST(Ground, ALiquidNearThePlayerSinksBetweenBanksOfTheTilesBesideIt)
                     seen[i]++;
                     known = true;
                 }
-                for (size_t j = i + 1; j < std::size(looks); j++) mixed |= near(c, mean(looks[i].colour, looks[j].colour));
+                for (size_t j = i + 1; j < std::size(looks); j++)
+                    mixed |= near(c, mean(looks[i].colour, looks[j].colour));
             }
-            if (!known && !mixed && strays++ < 5) ADD_FAILURE() << "pixel " << x << "," << y << " shows " << describe(c);
+            if (!known && !mixed && strays++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " shows " << describe(c);
         }
     UnloadImage(view);
     for (size_t i = 0; i < std::size(looks); i++) EXPECT_GT(seen[i], 20) << looks[i].what << " hardly shows";
@@ -341,20 +351,21 @@ TEST(SkySource, TheTurnTheLookAndTheRenderWidthPickTheSlice)
         int16_t width;
         Rectangle expected;
     } cases[] = {
-        {0, 150, 360, {0, 50, W / 3, 50}},           // the start: row 50, half the height
-        {-90, 150, 360, {0.75f * W, 50, W / 3, 50}}, // a quarter turn left is three quarters round
-        {720, 150, 360, {0, 50, W / 3, 50}},         // two whole turns are none
+        {0, 150, 360, {0, 50, W / 3, 50}},            // the start: row 50, half the height
+        {-90, 150, 360, {0.75f * W, 50, W / 3, 50}},  // a quarter turn left is three quarters round
+        {720, 150, 360, {0, 50, W / 3, 50}},          // two whole turns are none
         {450, 150, 360, {0.25f * W, 50, W / 3, 50}},
         {-810, 150, 360, {0.75f * W, 50, W / 3, 50}},
         {0, 101, 360, {0, 1, W / 3, 50}},
         {0, 179, 360, {0, 79, W / 3, 50}},
-        {0, -30, 360, {0, 70, W / 3, 50}},           // a negative look wraps from the bottom
-        {0, 150, 399, {0, 50, W / 3, 50}},           // the render width counts in whole hundreds
+        {0, -30, 360, {0, 70, W / 3, 50}},  // a negative look wraps from the bottom
+        {0, 150, 399, {0, 50, W / 3, 50}},  // the render width counts in whole hundreds
         {0, 150, 640, {0, 50, W / 6, 50}},
     };
     int16_t savedwidth = renderw;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "playerrotx " << c.rotx << ", playerroty " << c.roty << ", renderw " << c.width);
+        SCOPED_TRACE(testing::Message() << "playerrotx " << c.rotx << ", playerroty " << c.roty << ", renderw "
+                                        << c.width);
         playerrotx = c.rotx;
         playerroty = c.roty;
         renderw = c.width;
@@ -388,7 +399,9 @@ TEST(Sky, TheViewShowsTheSliceTheTurnPicks)
             bool found = false;
             Color seen = GetImageColor(view, x, 0);
             // Either neighbour may win where a view pixel's centre lies on a sky pixel's edge.
-            for (int dc = -1; dc <= 1; dc++) found |= near(seen, GetImageColor(sky, (column + dc + sky.width) % sky.width, static_cast<int>(slice.y)));
+            for (int dc = -1; dc <= 1; dc++)
+                found |=
+                    near(seen, GetImageColor(sky, (column + dc + sky.width) % sky.width, static_cast<int>(slice.y)));
             EXPECT_TRUE(found) << "view x " << x << " shows " << describe(seen) << " where sky column " << column;
         }
         UnloadImage(view);
@@ -401,9 +414,9 @@ TEST(Sky, TheViewShowsTheSliceTheTurnPicks)
 TEST(Sky, NoColumnOfTheGamesSkyIsMarkedlyDarkerAtAnyTurn)
 {
     const double MARKEDLY = 0.85;
-    const int APART = 3;         // view columns to each neighbour: a sky column spans about two
-    const int SKYROWS = 190;     // the view above the status bar
-    const int STEP = 5;          // degrees: the view spans 120
+    const int APART = 3;      // view columns to each neighbour: a sky column spans about two
+    const int SKYROWS = 190;  // the view above the status bar
+    const int STEP = 5;       // degrees: the view spans 120
     startgame();
     Vector3 eye = tilecentre(512, 512);
     for (int turn = 0; turn < 360; turn += STEP) {
@@ -465,8 +478,10 @@ TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
     Image view = target();
     std::vector<bool> seen(palette.size());
     for (int y = std::max(0, static_cast<int>(top.y)); y < std::min(VIEWH, static_cast<int>(feet.y) + 1); y++)
-        for (int x = std::max(0, static_cast<int>(top.x - height / 2)); x < std::min(VIEWW, static_cast<int>(top.x + height / 2) + 1); x++)
-            for (size_t i = 0; i < palette.size(); i++) seen[i] = seen[i] || same(GetImageColor(view, x, y), palette[i]);
+        for (int x = std::max(0, static_cast<int>(top.x - height / 2));
+             x < std::min(VIEWW, static_cast<int>(top.x + height / 2) + 1); x++)
+            for (size_t i = 0; i < palette.size(); i++)
+                seen[i] = seen[i] || same(GetImageColor(view, x, y), palette[i]);
     UnloadImage(view);
     size_t colours = std::count(seen.begin(), seen.end(), true);
     EXPECT_GE(colours, ATLEAST) << "of the picture's " << palette.size() << " colours";
@@ -483,12 +498,12 @@ TEST(BarDestination, FixedViewOrWholeMultiplesOfTheWindow)
         Rectangle expected;
     } cases[] = {
         {true, 50, 380, 240, {0, 190, 360, 50}},
-        {true, 50, 1920, 1080, {0, 190, 360, 50}},   // the fixed view whatever the window
-        {true, 40, 380, 240, {0, 200, 360, 40}},     // the bar's own height
+        {true, 50, 1920, 1080, {0, 190, 360, 50}},  // the fixed view whatever the window
+        {true, 40, 380, 240, {0, 200, 360, 40}},    // the bar's own height
         {false, 50, 1920, 1080, {0, 880, 1920, 200}},
-        {false, 50, 1920, 1000, {0, 800, 1920, 200}}, // 1000 / 240 is 4 as well
+        {false, 50, 1920, 1000, {0, 800, 1920, 200}},  // 1000 / 240 is 4 as well
         {false, 50, 380, 240, {0, 190, 380, 50}},
-        {false, 50, 640, 479, {0, 429, 640, 50}},     // below twice the internal height
+        {false, 50, 640, 479, {0, 429, 640, 50}},  // below twice the internal height
     };
     bool savedmode = cfg.internalres;
     for (const auto& c : cases) {
@@ -652,8 +667,8 @@ TEST(Uniforms, TheStatisticsAndTheClockReachTheBarWhileItIsHidden)
         float* field;
         float value;
     } statistics[] = {
-        {"health", &stats.health, 0.11f},  {"stamina", &stats.stamina, 0.22f},
-        {"mana", &stats.mana, 0.33f},      {"energy", &stats.energy, 0.44f},
+        {"health", &stats.health, 0.11f},   {"stamina", &stats.stamina, 0.22f},
+        {"mana", &stats.mana, 0.33f},       {"energy", &stats.energy, 0.44f},
         {"fatigue", &stats.fatigue, 0.55f}, {"radioactivity", &stats.radioactivity, 0.66f},
         {"xp", &stats.xp, 0.77f},
     };

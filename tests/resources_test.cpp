@@ -28,10 +28,10 @@ const std::vector<std::string> SHEETS = {"tilesheet", "tilesheetl1", "tilesheetl
 
 // The files the generator writes.
 const std::vector<std::string> GENERATED = {
-    "images/tilesheet.png", "images/tilesheetl1.png", "images/tilesheetl2.png", "images/tilesheetl3.png",
-    "images/tilesheetl4.png", "images/sky.png", "images/sky.gif", "images/menubar.png",
-    "images/playercursor.png", "images/coolworld.png", "models/world.obj", "defaultplayer/player.png",
-    "fonts/dos.fnt", "fonts/dos.png", "fonts/kipsynth.ttf",
+    "images/tilesheet.png",    "images/tilesheetl1.png", "images/tilesheetl2.png", "images/tilesheetl3.png",
+    "images/tilesheetl4.png",  "images/sky.png",         "images/sky.gif",         "images/menubar.png",
+    "images/playercursor.png", "images/coolworld.png",   "models/world.obj",       "defaultplayer/player.png",
+    "fonts/dos.fnt",           "fonts/dos.png",          "fonts/kipsynth.ttf",
 };
 
 std::string resource(const std::string& path) { return RESOURCES + "/" + path; }
@@ -53,7 +53,8 @@ Image loadsheet(const std::string& name)
     EXPECT_EQ(sheet.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) << name;
     EXPECT_EQ(sheet.width, SHEETPIXELS) << name;
     EXPECT_EQ(sheet.height, SHEETPIXELS) << name;
-    if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 || sheet.width != SHEETPIXELS || sheet.height != SHEETPIXELS) {
+    if (sheet.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 || sheet.width != SHEETPIXELS ||
+        sheet.height != SHEETPIXELS) {
         UnloadImage(sheet);
         return Image{};
     }
@@ -81,7 +82,10 @@ Color meanofcell(const Image& sheet, int id)
             static_cast<unsigned char>(sum[2] / n), 255};
 }
 
-double distance(Color a, Color b) { return std::sqrt(std::pow(a.r - b.r, 2) + std::pow(a.g - b.g, 2) + std::pow(a.b - b.b, 2)); }
+double distance(Color a, Color b)
+{
+    return std::sqrt(std::pow(a.r - b.r, 2) + std::pow(a.g - b.g, 2) + std::pow(a.b - b.b, 2));
+}
 
 // Fonts, textures and shaders need a graphics context; one hidden window serves the process.
 void openwindow()
@@ -97,9 +101,9 @@ void openwindow()
 TEST(Resources, EveryFileTheGameReadsIsThere)
 {
     std::vector<std::string> all = GENERATED;
-    for (const char* written : {"shaders/screen.vs", "shaders/screen.fs", "shaders/toolbar.vs", "shaders/toolbar.fs",
-                                "shaders/tile.vs", "shaders/tile.fs", "defaultplayer/player.json",
-                                "fonts/LICENSE-unifont.txt", "fonts/LICENSE-dejavu.txt"})
+    for (const char* written :
+         {"shaders/screen.vs", "shaders/screen.fs", "shaders/toolbar.vs", "shaders/toolbar.fs", "shaders/tile.vs",
+          "shaders/tile.fs", "defaultplayer/player.json", "fonts/LICENSE-unifont.txt", "fonts/LICENSE-dejavu.txt"})
         all.push_back(written);
     for (const std::string& path : all) {
         SCOPED_TRACE(path);
@@ -181,7 +185,8 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
         {TILE_MOUNTAIN, "mountain: dark", [](Color c) { return c.r + c.g + c.b < 300; }},
         {TILE_ROAD_NS, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
     };
-    for (const auto& kind : atlas) EXPECT_TRUE(kind.looks(pixel(sheet, kind.id, 0))) << kind.kind << ": " << describe(pixel(sheet, kind.id, 0));
+    for (const auto& kind : atlas)
+        EXPECT_TRUE(kind.looks(pixel(sheet, kind.id, 0))) << kind.kind << ": " << describe(pixel(sheet, kind.id, 0));
     UnloadImage(sheet);
 }
 
@@ -189,10 +194,10 @@ TEST(Resources, BiomeTilesLookDifferentFromTheirNeighbours)
 {
     // The tiles the 8 heat x 4 humidity climate grid produces (even and odd columns).
     const int grid[8][4][2] = {
-        {{8, 8}, {8, 8}, {8, 8}, {7, 7}},          {{8, 9}, {9, 9}, {9, 8}, {9, 8}},
-        {{11, 11}, {18, 18}, {9, 10}, {10, 10}},   {{18, 18}, {1, 1}, {1, 10}, {1, 1}},
-        {{18, 18}, {18, 18}, {1, 1}, {1, 1}},      {{16, 16}, {1, 1}, {1, 1}, {1, 1}},
-        {{5, 5}, {5, 5}, {16, 16}, {1, 1}},        {{51, 51}, {51, 254}, {19, 19}, {6, 6}},
+        {{8, 8}, {8, 8}, {8, 8}, {7, 7}},        {{8, 9}, {9, 9}, {9, 8}, {9, 8}},
+        {{11, 11}, {18, 18}, {9, 10}, {10, 10}}, {{18, 18}, {1, 1}, {1, 10}, {1, 1}},
+        {{18, 18}, {18, 18}, {1, 1}, {1, 1}},    {{16, 16}, {1, 1}, {1, 1}, {1, 1}},
+        {{5, 5}, {5, 5}, {16, 16}, {1, 1}},      {{51, 51}, {51, 254}, {19, 19}, {6, 6}},
     };
     Image sheet = loadsheet("tilesheet");
     ASSERT_NE(sheet.data, nullptr);
@@ -212,7 +217,8 @@ TEST(Resources, BiomeTilesLookDifferentFromTheirNeighbours)
     ASSERT_GE(pairs.size(), 15u);
     for (const auto& [a, b] : pairs)
         EXPECT_GE(distance(meanofcell(sheet, a), meanofcell(sheet, b)), 40.0)
-            << "tiles " << a << " and " << b << ": " << describe(meanofcell(sheet, a)) << " and " << describe(meanofcell(sheet, b));
+            << "tiles " << a << " and " << b << ": " << describe(meanofcell(sheet, a)) << " and "
+            << describe(meanofcell(sheet, b));
     UnloadImage(sheet);
 }
 
@@ -229,7 +235,8 @@ TEST(Resources, TheSkyIsRgbWithOddSidesAndWrapsAround)
     auto step = [&](int a, int b) {
         double sum = 0;
         for (int y = 0; y < sky.height; y++)
-            for (int k = 0; k < 3; k++) sum += std::abs(rgb[(y * sky.width + a) * 3 + k] - rgb[(y * sky.width + b) * 3 + k]);
+            for (int k = 0; k < 3; k++)
+                sum += std::abs(rgb[(y * sky.width + a) * 3 + k] - rgb[(y * sky.width + b) * 3 + k]);
         return sum / sky.height;
     };
     // Across the seam the picture changes no more than between any two neighbouring columns.
@@ -252,7 +259,8 @@ TEST(Resources, TheMenuSkyIsSeveralFramesOfOneSize)
     // It moves: consecutive framecount differ, and the last leads back to the first.
     size_t framebytes = static_cast<size_t>(sky.width) * sky.height * 4;
     const unsigned char* data = (const unsigned char*)sky.data;
-    for (int f = 1; f < framecount; f++) EXPECT_NE(memcmp(data + (f - 1) * framebytes, data + f * framebytes, framebytes), 0) << f;
+    for (int f = 1; f < framecount; f++)
+        EXPECT_NE(memcmp(data + (f - 1) * framebytes, data + f * framebytes, framebytes), 0) << f;
     UnloadImage(sky);
 }
 
@@ -377,7 +385,8 @@ TEST(Resources, TheFontsLoadWithTheirGlyphs)
         EXPECT_EQ(console.glyphs[index].advanceX, 8);
         Image glyph = console.glyphs[index].image;
         int inked = 0;
-        for (int i = 0; i < glyph.width * glyph.height; i++) inked += GetImageColor(glyph, i % glyph.width, i / glyph.width).a > 0;
+        for (int i = 0; i < glyph.width * glyph.height; i++)
+            inked += GetImageColor(glyph, i % glyph.width, i / glyph.width).a > 0;
         EXPECT_GT(inked, 6);
         EXPECT_LT(inked, 8 * 16 / 2);
     }
@@ -432,7 +441,7 @@ TEST(Resources, TheToolbarShaderFillsEachTubeToItsStatistic)
         float along;  // where the pixel is probed, as a fraction of the tube's length
         bool filled;
     } cases[] = {
-        {0, 1.0f, 0.02f, true}, {0, 1.0f, 0.98f, true}, {1, 0.0f, 0.02f, false}, {2, 0.5f, 0.3f, true},
+        {0, 1.0f, 0.02f, true}, {0, 1.0f, 0.98f, true}, {1, 0.0f, 0.02f, false},  {2, 0.5f, 0.3f, true},
         {2, 0.5f, 0.7f, false}, {3, 0.75f, 0.7f, true}, {4, 0.25f, 0.35f, false}, {5, 0.9f, 0.5f, true},
         {6, 0.1f, 0.05f, true}, {6, 0.1f, 0.5f, false},
     };
@@ -443,7 +452,8 @@ TEST(Resources, TheToolbarShaderFillsEachTubeToItsStatistic)
         SCOPED_TRACE(std::string(statistics[c.slot]) + " at " + std::to_string(c.along));
         float zero = 0, time = 0;
         SetShaderValue(shader, GetShaderLocation(shader, "time"), &time, SHADER_UNIFORM_FLOAT);
-        for (const char* name : statistics) SetShaderValue(shader, GetShaderLocation(shader, name), &zero, SHADER_UNIFORM_FLOAT);
+        for (const char* name : statistics)
+            SetShaderValue(shader, GetShaderLocation(shader, name), &zero, SHADER_UNIFORM_FLOAT);
         SetShaderValue(shader, GetShaderLocation(shader, statistics[c.slot]), &c.value, SHADER_UNIFORM_FLOAT);
         BeginTextureMode(target);
         ClearBackground(BLACK);

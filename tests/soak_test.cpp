@@ -56,8 +56,7 @@ public:
     }
 
 private:
-    static constexpr int MOVES[] = {KEY_W,     KEY_A,     KEY_S,    KEY_D,  KEY_LEFT_SHIFT,
-                                    KEY_RIGHT, KEY_LEFT,  KEY_UP,   KEY_DOWN};
+    static constexpr int MOVES[] = {KEY_W, KEY_A, KEY_S, KEY_D, KEY_LEFT_SHIFT, KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN};
     std::mt19937 random;
     bool held[512] = {};
     int pressed = -1;  // a key tapped last frame, let go this frame
@@ -126,7 +125,8 @@ TEST(Soak, TwentyThousandFramesOfRandomPlay)
     });
     long end = residentkilobytes();
     EXPECT_FALSE(quit);
-    EXPECT_EQ(output.find("\x1b[1m\x1b[31m"), std::string::npos) << "an error line: " << output.substr(output.find("\x1b[1m\x1b[31m"), 200);
+    EXPECT_EQ(output.find("\x1b[1m\x1b[31m"), std::string::npos)
+        << "an error line: " << output.substr(output.find("\x1b[1m\x1b[31m"), 200);
     EXPECT_EQ(output.find("ERROR:"), std::string::npos) << "raylib reported an error";
     EXPECT_LT(end, settled * 105 / 100) << settled << " kB after " << SETTLED << " frames, " << end << " kB at the end";
     EXPECT_GT(end, settled * 95 / 100);

@@ -14,10 +14,7 @@ using namespace harness;
 
 namespace {
 
-std::string describe(Color c)
-{
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+std::string describe(Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 bool samergb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
@@ -31,7 +28,8 @@ TEST(TextureColours, Grass)
         {0.1f, {55, 156, 60, 255}},   {0.05f, {37, 133, 39, 255}},   {0.0f, {20, 110, 18, 255}},
         {-0.3f, {20, 110, 18, 255}},
     };
-    for (const auto& c : cases) EXPECT_TRUE(samergb(grasscolor(c.v), c.expected)) << c.v << ": " << describe(grasscolor(c.v));
+    for (const auto& c : cases)
+        EXPECT_TRUE(samergb(grasscolor(c.v), c.expected)) << c.v << ": " << describe(grasscolor(c.v));
 }
 
 TEST(TextureColours, FourStops)
@@ -150,7 +148,7 @@ std::vector<Color> mipmaplevel(const Texture2D& texture, int level)
 TEST_F(TexturePasses, EveryTickSendsTheMeansOfTheCellsWithTheSheet)
 {
     const int CELLS = SHEETCOLUMNS, CELLLEVEL = 4, ROUNDING = 2;  // four halvings, each rounded
-    const int CELL = 1 << CELLLEVEL;                               // texels to a cell's edge
+    const int CELL = 1 << CELLLEVEL;                              // texels to a cell's edge
     for (int tick = 0; tick < 2; tick++) {
         SCOPED_TRACE(testing::Message() << "tick " << tick);
         updatetextures();
@@ -205,8 +203,10 @@ TEST_F(TexturePasses, EachSheetFileReportsEachProblemOnce)
         {L2, 0, "res/images/tilesheetl2.png: the tile sheet could not be read; its animation is skipped"},
         {L1, 0, nullptr},
         {L2, 0, nullptr},
-        {L1, 100, "res/images/tilesheetl1.png: the tile sheet has fewer than 16 rows of tiles; its animation is skipped"},
-        {L2, 100, "res/images/tilesheetl2.png: the tile sheet has fewer than 16 rows of tiles; its animation is skipped"},
+        {L1, 100,
+         "res/images/tilesheetl1.png: the tile sheet has fewer than 16 rows of tiles; its animation is skipped"},
+        {L2, 100,
+         "res/images/tilesheetl2.png: the tile sheet has fewer than 16 rows of tiles; its animation is skipped"},
         {L2, 100, nullptr},
     };
     const char* before = sheetfile;

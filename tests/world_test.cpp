@@ -49,7 +49,8 @@ Grid paintedgrid(int seed)
 {
     Grid grid(TILES);
     for (int z = 0; z < WORLDSIDE; z++)
-        for (int x = 0; x < WORLDSIDE; x++) grid[z * WORLDSIDE + x] = static_cast<uint8_t>(x * 7 + z * 13 + seed * 101 + ((x ^ z) >> 4));
+        for (int x = 0; x < WORLDSIDE; x++)
+            grid[z * WORLDSIDE + x] = static_cast<uint8_t>(x * 7 + z * 13 + seed * 101 + ((x ^ z) >> 4));
     return grid;
 }
 
@@ -77,7 +78,8 @@ void writemap(const std::string& path, const Grid& grid, Layout layout)
             pixels.assign(static_cast<size_t>(TILES) * kind.channels, 0);
             for (int i = 0; i < TILES; i++) {
                 pixels[i * kind.channels] = grid[i];
-                for (int c = 1; c < kind.channels; c++) pixels[i * kind.channels + c] = static_cast<uint8_t>(255 - grid[i] + c * 40);
+                for (int c = 1; c < kind.channels; c++)
+                    pixels[i * kind.channels + c] = static_cast<uint8_t>(255 - grid[i] + c * 40);
             }
         }
     }
@@ -232,11 +234,15 @@ TEST(PaintedMap, AMapThatCannotBeUsedLeavesTheGridAsItWas)
         const char* problem;
     } refused[] = {
         {"missing", [] { std::filesystem::remove(MAPFILE); }, "is missing"},
-        {"not a picture", [] { writefile(MAPFILE, "painted by hand, honestly"); }, "is not a picture that can be decoded"},
-        {"cut short", [&] { writefile(MAPFILE, png.substr(0, png.size() / 2)); }, "is not a picture that can be decoded"},
+        {"not a picture", [] { writefile(MAPFILE, "painted by hand, honestly"); },
+         "is not a picture that can be decoded"},
+        {"cut short", [&] { writefile(MAPFILE, png.substr(0, png.size() / 2)); },
+         "is not a picture that can be decoded"},
         {"too small", [] { writegrayimage(MAPFILE, 512, 512, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE); }, "is 512 x 512"},
-        {"a row short", [] { writegrayimage(MAPFILE, WORLDSIDE, WORLDSIDE - 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE); }, "is 1024 x 1023"},
-        {"quarter width but RGB", [] { writegrayimage(MAPFILE, WORLDSIDE / 4, WORLDSIDE, PIXELFORMAT_UNCOMPRESSED_R8G8B8); },
+        {"a row short", [] { writegrayimage(MAPFILE, WORLDSIDE, WORLDSIDE - 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE); },
+         "is 1024 x 1023"},
+        {"quarter width but RGB",
+         [] { writegrayimage(MAPFILE, WORLDSIDE / 4, WORLDSIDE, PIXELFORMAT_UNCOMPRESSED_R8G8B8); },
          "is 256 x 1024 in pixel format 4"},
         {"16-bit samples", [] { writefile(MAPFILE, sixteenbitpng(paintedgrid(5), WORLDSIDE)); }, "has 16-bit samples"},
     };
@@ -291,7 +297,8 @@ TEST(Generation, EveryChunkIsTheBiomeOfItsClimate)
             molten++;
             for (int z = cz * CHUNK; z < (cz + 1) * CHUNK; z++)
                 for (int x = cx * CHUNK; x < (cx + 1) * CHUNK; x++)
-                    ASSERT_EQ(world.tiles[z * WORLDSIDE + x], x % 2 == 0 ? TILE_BASALT : TILE_LAVA) << "tile " << x << ", " << z;
+                    ASSERT_EQ(world.tiles[z * WORLDSIDE + x], x % 2 == 0 ? TILE_BASALT : TILE_LAVA)
+                        << "tile " << x << ", " << z;
         }
     EXPECT_GT(molten, 0) << "the default world has molten ruins";
 }
@@ -311,8 +318,9 @@ TEST(Generation, TheWorldNumberSeedsTheClimate)
 // ---- Start-up ---------------------------------------------------------------------------
 
 // Shaders that use every uniform the world looks up, so that none is optimised away.
-const char VERTEX[] = "#version 330\nin vec3 vertexPosition;\nuniform mat4 mvp;\n"
-                      "void main() { gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
+const char VERTEX[] =
+    "#version 330\nin vec3 vertexPosition;\nuniform mat4 mvp;\n"
+    "void main() { gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
 const char TILEFRAGMENT[] =
     "#version 330\nuniform sampler2D tilemap;\nuniform sampler2D tilesheet;\nuniform mat4 modelmat;\n"
     "uniform vec2 size;\nuniform vec4 fragColor;\nuniform vec3 campos;\nuniform int cols;\nuniform int flip;\n"
@@ -361,7 +369,10 @@ TEST(Start, InitLoadsThePlayerCamerasAndShaders)
 // ---- The saved picture ------------------------------------------------------------------
 
 // The colour a palette sheet gives pixel n.
-Color sheetcolour(int n) { return {static_cast<uint8_t>(n), static_cast<uint8_t>(255 - n), static_cast<uint8_t>(n * 7 + 3), 255}; }
+Color sheetcolour(int n)
+{
+    return {static_cast<uint8_t>(n), static_cast<uint8_t>(255 - n), static_cast<uint8_t>(n * 7 + 3), 255};
+}
 
 struct PaletteCase {
     const char* what;
@@ -389,9 +400,11 @@ void expectsavedpicture(const std::string& path, const Grid& grid, int palettepi
         for (int x = 0; x < WORLDSIDE; x++) {
             int t = grid[z * WORLDSIDE + x];
             Color want = t < palettepixels ? sheetcolour(t) : BLACK;
-            const unsigned char* bgr = reinterpret_cast<const unsigned char*>(bmp.data()) + 54 + ((WORLDSIDE - 1 - z) * WORLDSIDE + x) * 3;
+            const unsigned char* bgr =
+                reinterpret_cast<const unsigned char*>(bmp.data()) + 54 + ((WORLDSIDE - 1 - z) * WORLDSIDE + x) * 3;
             ASSERT_TRUE(bgr[0] == want.b && bgr[1] == want.g && bgr[2] == want.r)
-                << "tile " << x << ", " << z << " id " << t << " is " << int(bgr[2]) << "," << int(bgr[1]) << "," << int(bgr[0]);
+                << "tile " << x << ", " << z << " id " << t << " is " << int(bgr[2]) << "," << int(bgr[1]) << ","
+                << int(bgr[0]);
         }
 }
 

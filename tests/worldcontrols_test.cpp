@@ -81,7 +81,7 @@ TEST_F(WorldControls, TheOptionPagesLeadBackToThePausePage)
 {
     tap(KEY_ESCAPE);
     click(ROW_X, OPTIONS_Y);
-    click(ROW_X, 50);   // "graphics"
+    click(ROW_X, 50);  // "graphics"
     EXPECT_EQ(page, 2);
     click(ROW_X, 110);  // "back"
     EXPECT_EQ(page, 1);
@@ -138,7 +138,7 @@ TEST_F(WorldControls, ExitGoesToTheMainMenuAndClassicComesBackUnchanged)
     Vector3 position = world.camera.position;
     float clock = y, hours = hourcycle;
     char part = daytime;
-    runframes(200);  // the world stands still meanwhile
+    runframes(200);   // the world stands still meanwhile
     click(180, 120);  // "classic"
     ASSERT_EQ(current, &world);
     EXPECT_EQ(page, -1);
@@ -177,10 +177,14 @@ TEST_F(WorldControls, TileSheetsByAltitude)
         float before, after;
         const char* sheet;
     } cases[] = {
-        {149.5f, 150.4f, "res/images/tilesheetl1.png"}, {150.5f, 149.4f, "res/images/tilesheet.png"},
-        {199.5f, 200.4f, "res/images/tilesheetl2.png"}, {200.5f, 199.4f, "res/images/tilesheetl1.png"},
-        {279.5f, 280.4f, "res/images/tilesheetl3.png"}, {280.5f, 279.4f, "res/images/tilesheetl2.png"},
-        {359.5f, 360.4f, "res/images/tilesheetl4.png"}, {360.5f, 359.4f, "res/images/tilesheetl3.png"},
+        {149.5f, 150.4f, "res/images/tilesheetl1.png"},
+        {150.5f, 149.4f, "res/images/tilesheet.png"},
+        {199.5f, 200.4f, "res/images/tilesheetl2.png"},
+        {200.5f, 199.4f, "res/images/tilesheetl1.png"},
+        {279.5f, 280.4f, "res/images/tilesheetl3.png"},
+        {280.5f, 279.4f, "res/images/tilesheetl2.png"},
+        {359.5f, 360.4f, "res/images/tilesheetl4.png"},
+        {360.5f, 359.4f, "res/images/tilesheetl3.png"},
         {100.0f, 400.0f, "res/images/tilesheetl1.png"},  // a leap crosses one level at a time
         {120.0f, 120.5f, nullptr},
     };

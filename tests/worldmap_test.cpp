@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         Image map = LoadImage((RESOURCES + "/images/coolworld.png").c_str());
-        bool usable = map.width == WORLDSIDE && map.height == WORLDSIDE && map.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE;
+        bool usable =
+            map.width == WORLDSIDE && map.height == WORLDSIDE && map.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE;
         if (usable) tiles.assign((uint8_t*)map.data, (uint8_t*)map.data + WORLDSIDE * WORLDSIDE);
         UnloadImage(map);
         ASSERT_TRUE(usable) << "res/images/coolworld.png is missing or not a 1024 x 1024 grayscale map";
@@ -42,8 +43,8 @@ bool isliquid(int id) { return id >= FIRSTLIQUID; }
 // Tiles a road may lead into: roads, bridges (not the jetty) and plazas.
 bool joinsroads(int id)
 {
-    static const std::set<int> joining = {TILE_ROAD_NS,      TILE_ROAD_EW,    TILE_ROAD_CROSSING,   TILE_ROAD_BEND_SE,
-                                          TILE_ROAD_T_EWS,   TILE_ROAD_END,   TILE_BRIDGE_NS,       TILE_BRIDGE_EW,
+    static const std::set<int> joining = {TILE_ROAD_NS,         TILE_ROAD_EW,    TILE_ROAD_CROSSING, TILE_ROAD_BEND_SE,
+                                          TILE_ROAD_T_EWS,      TILE_ROAD_END,   TILE_BRIDGE_NS,     TILE_BRIDGE_EW,
                                           TILE_BRIDGE_CROSSING, TILE_ROPEBRIDGE, TILE_PLAZA};
     return joining.count(id) > 0;
 }
@@ -58,10 +59,12 @@ TEST_F(PaintedMap, EveryBiomeTileIsSomewhere)
     const struct {
         int id;
         const char* name;
-    } biomes[] = {{TILE_GRASS, "grass"},   {TILE_SCORCHED, "scorched earth"}, {TILE_MIST, "mist"},
-                  {TILE_GLACIER, "glacier"}, {TILE_SNOW, "snow"},               {TILE_TUNDRA, "tundra"},
-                  {TILE_FOREST, "forest"}, {TILE_ROCK, "rock"},               {TILE_SALT, "salt"},
-                  {TILE_SAND, "sand"},     {TILE_RUINS, "ruins"},             {TILE_BASALT, "basalt"},
+    } biomes[] = {{TILE_GRASS, "grass"},   {TILE_SCORCHED, "scorched earth"},
+                  {TILE_MIST, "mist"},     {TILE_GLACIER, "glacier"},
+                  {TILE_SNOW, "snow"},     {TILE_TUNDRA, "tundra"},
+                  {TILE_FOREST, "forest"}, {TILE_ROCK, "rock"},
+                  {TILE_SALT, "salt"},     {TILE_SAND, "sand"},
+                  {TILE_RUINS, "ruins"},   {TILE_BASALT, "basalt"},
                   {TILE_LAVA, "lava"}};
     std::set<int> present(tiles.begin(), tiles.end());
     for (const auto& biome : biomes)

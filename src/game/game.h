@@ -12,16 +12,16 @@
 // The design space menus and the status bar are laid out in, and the internal render size.
 const int DESIGNWIDTH = 360, DESIGNHEIGHT = 240;
 
-extern int16_t renderw, renderh;       // internal render size
-extern int scale;                      // the configuration's scale flag as 0 or 1
-extern float winwidth, winheight;      // window size, read every frame
-extern float prevresx, prevresy;       // window size last seen by the target check
-extern float relresx, relresy;         // window size at creation over the render size
-extern RenderTexture2D rndr;           // the off-screen target every scene draws into
-extern Shader shd;                     // the screen shader
-extern Color clra;                     // background colour the target is cleared to
-extern int16_t col;                    // phase of the background colour cycle
-extern bool quit;                      // the player asked to end the game
+extern int16_t renderw, renderh;   // internal render size
+extern int scale;                  // the configuration's scale flag as 0 or 1
+extern float winwidth, winheight;  // window size, read every frame
+extern float prevresx, prevresy;   // window size last seen by the target check
+extern float relresx, relresy;     // window size at creation over the render size
+extern RenderTexture2D rndr;       // the off-screen target every scene draws into
+extern Shader shd;                 // the screen shader
+extern Color clra;                 // background colour the target is cleared to
+extern int16_t col;                // phase of the background colour cycle
+extern bool quit;                  // the player asked to end the game
 
 void catchquitsignals();  // SIGINT, SIGTERM and SIGHUP become quit requests
 bool quitrequested();     // by the player or by a signal

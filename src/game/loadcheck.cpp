@@ -24,8 +24,8 @@ static std::string filebytes(const std::string& path)
 // Bitmap font descriptors
 //----------------------------------------------------------------------------------------
 
-static const int FNT_LINE = 256;         // raylib's line buffer: longer lines are cut at 255 bytes
-static const int FNT_MAXPAGES = 8;       // raylib reads at most this many pages
+static const int FNT_LINE = 256;    // raylib's line buffer: longer lines are cut at 255 bytes
+static const int FNT_MAXPAGES = 8;  // raylib reads at most this many pages
 static const int FNT_MAXPAGESIDE = 16384;
 
 // The lines of a descriptor as raylib reads them: up to 255 bytes or to a line feed, then
@@ -88,8 +88,9 @@ static std::string glyphsproblem(descriptorlines& lines, int count, const fontca
     for (int i = 0; i < count; i++) {
         if (!lines.next(line)) return TextFormat("it ends before its %d glyph lines do", count);
         int id, x, y, width, height, xoffset, yoffset, xadvance, page;
-        int read = sscanf(line.c_str(), "char id=%i x=%i y=%i width=%i height=%i xoffset=%i yoffset=%i xadvance=%i page=%i",
-                          &id, &x, &y, &width, &height, &xoffset, &yoffset, &xadvance, &page);
+        int read =
+            sscanf(line.c_str(), "char id=%i x=%i y=%i width=%i height=%i xoffset=%i yoffset=%i xadvance=%i page=%i",
+                   &id, &x, &y, &width, &height, &xoffset, &yoffset, &xadvance, &page);
         if (read != 9) return TextFormat("line %d is not a complete glyph", lines.number);
         if (!canvas.readable) continue;  // raylib copies nothing out of a picture it could not read
         long long top = y + static_cast<long long>(pageheight) * page;
@@ -371,7 +372,8 @@ static bool metricsfit(truetype& font, uint32_t glyph)
 {
     tablewindow& hmtx = *font.table("hmtx");
     if (glyph < font.longmetrics) return hmtx.fits(glyph * 4ull, 4);
-    return hmtx.fits((font.longmetrics - 1) * 4ull, 2) && hmtx.fits(font.longmetrics * 4ull + (glyph - font.longmetrics) * 2ull, 2);
+    return hmtx.fits((font.longmetrics - 1) * 4ull, 2) &&
+           hmtx.fits(font.longmetrics * 4ull + (glyph - font.longmetrics) * 2ull, 2);
 }
 
 // The fixed fields stb_truetype reads, then everything it reads for each character.
@@ -420,8 +422,8 @@ std::string truetypeproblem(const std::string& bytes)
 // OBJ models
 //----------------------------------------------------------------------------------------
 
-static const size_t OBJ_MAXLINE = 4095;   // raylib's OBJ reader copies each line into 4096 bytes
-static const int OBJ_MAXCORNERS = 7;      // and keeps the triangles of one face in 16 corners
+static const size_t OBJ_MAXLINE = 4095;  // raylib's OBJ reader copies each line into 4096 bytes
+static const int OBJ_MAXCORNERS = 7;     // and keeps the triangles of one face in 16 corners
 
 // The index of a face corner as raylib's OBJ reader reads it: a sign and digits, no digits
 // meaning 0. A number too big for an int is refused.
@@ -466,18 +468,21 @@ static bool objcornerat(const char*& at, objcorner& corner)
 }
 
 // An index made zero-based as raylib's reader does; count is how many came before the face.
-static long long objfixed(long long index, long long count) { return index > 0 ? index - 1 : index == 0 ? 0 : count + index; }
+static long long objfixed(long long index, long long count)
+{
+    return index > 0 ? index - 1 : index == 0 ? 0 : count + index;
+}
 
 static std::string objcornersproblem(const std::vector<std::pair<int, objcorner>>& corners, long long v, long long vt,
                                      long long vn)
 {
     for (const auto& [line, c] : corners) {
         long long vertex = objfixed(c.v, c.vcount);
-        if (vertex < 0 || vertex >= v)
-            return TextFormat("line %d names vertex %lld of %lld", line, c.v, v);
+        if (vertex < 0 || vertex >= v) return TextFormat("line %d names vertex %lld of %lld", line, c.v, v);
         // Texture coordinates and normals that resolve below 0 are skipped by raylib.
         long long t = objfixed(c.vt, c.vtcount), n = objfixed(c.vn, c.vncount);
-        if (c.hasvt && t >= 0 && t >= vt) return TextFormat("line %d names texture coordinate %lld of %lld", line, c.vt, vt);
+        if (c.hasvt && t >= 0 && t >= vt)
+            return TextFormat("line %d names texture coordinate %lld of %lld", line, c.vt, vt);
         if (c.hasvn && n >= 0 && n >= vn) return TextFormat("line %d names normal %lld of %lld", line, c.vn, vn);
     }
     return "";
@@ -526,7 +531,8 @@ std::string objproblem(const std::string& bytes)
             objcorner corner = {0, 0, 0, false, false, v, vt, vn};
             if (!objcornerat(at, corner)) return TextFormat("line %d has an index too big for a number", number);
             corners.emplace_back(number, corner);
-            if (++count > OBJ_MAXCORNERS) return TextFormat("line %d has a face of more than %d corners", number, OBJ_MAXCORNERS);
+            if (++count > OBJ_MAXCORNERS)
+                return TextFormat("line %d has a face of more than %d corners", number, OBJ_MAXCORNERS);
             while (*at == ' ' || *at == '\t' || *at == '\r') at++;
         }
     }

@@ -29,11 +29,7 @@ public:
         NoiseType_Value
     };
 
-    enum RotationType3D : int {
-        RotationType3D_None,
-        RotationType3D_ImproveXYPlanes,
-        RotationType3D_ImproveXZPlanes
-    };
+    enum RotationType3D : int { RotationType3D_None, RotationType3D_ImproveXYPlanes, RotationType3D_ImproveXZPlanes };
 
     enum FractalType : int {
         FractalType_None,
@@ -127,8 +123,7 @@ public:
     {
         TransformNoiseCoordinate(px, py);
         return WithNoiseType([this, px, py](auto type) {
-            if (!SumsOctaves())
-                return GenSingleOctave<decltype(type)::value>(px, py);
+            if (!SumsOctaves()) return GenSingleOctave<decltype(type)::value>(px, py);
             return GenFractal<true>([this, px, py](uint32_t seed) mutable {
                 const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py);
                 px *= mLacunarity;
@@ -142,8 +137,7 @@ public:
     {
         TransformNoiseCoordinate(px, py, pz);
         return WithNoiseType([this, px, py, pz](auto type) {
-            if (!SumsOctaves())
-                return GenSingleOctave<decltype(type)::value>(px, py, pz);
+            if (!SumsOctaves()) return GenSingleOctave<decltype(type)::value>(px, py, pz);
             return GenFractal<false>([this, px, py, pz](uint32_t seed) mutable {
                 const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz);
                 px *= mLacunarity;
@@ -160,8 +154,7 @@ public:
     {
         TransformNoiseCoordinate(px, py, pz, pw);
         return WithNoiseType([this, px, py, pz, pw](auto type) {
-            if (!SumsOctaves())
-                return GenSingleOctave<decltype(type)::value>(px, py, pz, pw);
+            if (!SumsOctaves()) return GenSingleOctave<decltype(type)::value>(px, py, pz, pw);
             return GenFractal<false>([this, px, py, pz, pw](uint32_t seed) mutable {
                 const float noise = GenNoiseSingle<decltype(type)::value>(seed, px, py, pz, pw);
                 px *= mLacunarity;
@@ -209,26 +202,26 @@ private:
 
     // The 2D simplex constants are the float results of computing from the float sqrt(3)
     // step by step; several differ by an ulp or two from the nearest float to the exact value.
-    static constexpr float kSkew2D = 0x1.76cf5cp-2f;              // (sqrt(3) - 1) / 2
-    static constexpr float kUnskew2D = 0x1.b0cb18p-3f;            // G2 = (3 - sqrt(3)) / 6
-    static constexpr float kUnskew2DMinus1 = -0x1.93cd3ap-1f;     // G2 - 1
-    static constexpr float kOneMinusUnskew2D = 0x1.93cd3ap-1f;    // 1 - G2
-    static constexpr float kFarCorner2D = -0x1.279a74p-1f;        // 2 G2 - 1, offset to the cell's far corner
-    static constexpr float kTwoStepsUnskew2D = -0x1.5db3d8p+0f;   // 3 G2 - 2
-    static constexpr float kThreeUnskew2DMinus1 = -0x1.76cf5cp-2f; // 3 G2 - 1
+    static constexpr float kSkew2D = 0x1.76cf5cp-2f;                // (sqrt(3) - 1) / 2
+    static constexpr float kUnskew2D = 0x1.b0cb18p-3f;              // G2 = (3 - sqrt(3)) / 6
+    static constexpr float kUnskew2DMinus1 = -0x1.93cd3ap-1f;       // G2 - 1
+    static constexpr float kOneMinusUnskew2D = 0x1.93cd3ap-1f;      // 1 - G2
+    static constexpr float kFarCorner2D = -0x1.279a74p-1f;          // 2 G2 - 1, offset to the cell's far corner
+    static constexpr float kTwoStepsUnskew2D = -0x1.5db3d8p+0f;     // 3 G2 - 2
+    static constexpr float kThreeUnskew2DMinus1 = -0x1.76cf5cp-2f;  // 3 G2 - 1
     // The far corner's weight follows from the first corner's as C1 t + (C2 + a) instead of
     // from its own offsets: C1 = 2 (1 - 2 G2) (1 / G2 - 2), C2 = -2 (1 - 2 G2)^2.
     static constexpr float kFarWeightSlope2D = 0x1.93cd3ap+1f;
     static constexpr float kFarWeightOffset2D = -0x1.555554p-1f;
     static constexpr float kSimplexRadius2D = 0.5f;
-    static constexpr float kSimplex2SRadius2D = 0x1.555556p-1f;   // 2/3
-    static constexpr float kSimplexRadius = 0.6f;                 // 3D and 4D OpenSimplex2, 4D OpenSimplex2S
+    static constexpr float kSimplex2SRadius2D = 0x1.555556p-1f;  // 2/3
+    static constexpr float kSimplexRadius = 0.6f;                // 3D and 4D OpenSimplex2, 4D OpenSimplex2S
     static constexpr float kSimplex2SRadius3D = 0.75f;
-    static constexpr float kSimplexSecondLatticeShift = 0.75f;    // weight step to the offset lattice, 3D's also in 4D
+    static constexpr float kSimplexSecondLatticeShift = 0.75f;  // weight step to the offset lattice, 3D's also in 4D
     static constexpr uint32_t kSecondLatticeSeedOffset = 1293373u;
 
-    static constexpr float kPlaneSkew3D = 0x1.b0cb18p-3f;         // 0.211324865405187
-    static constexpr float kPlaneUp3D = 0x1.279a74p-1f;           // 0.577350269189626, 1/sqrt(3)
+    static constexpr float kPlaneSkew3D = 0x1.b0cb18p-3f;  // 0.211324865405187
+    static constexpr float kPlaneUp3D = 0x1.279a74p-1f;    // 0.577350269189626, 1/sqrt(3)
     static constexpr float kRotation3D = 2.0f / 3.0f;
 
     static constexpr float kSimplexScale2D = 99.83685446303647f;
@@ -245,7 +238,7 @@ private:
     static constexpr float kValueCubicScale4D = 1 / (1.5f * 1.5f * 1.5f * 1.5f);
 
     static constexpr float kCellularJitter2D = 0.43701595f;
-    static constexpr float kCellularJitter3D = 0.39614353f;       // also 4D
+    static constexpr float kCellularJitter3D = 0.39614353f;  // also 4D
     static constexpr float kCellularFar = 1e10f;
     static constexpr uint32_t kRandVecs4DCount = 147;
 
@@ -356,8 +349,8 @@ private:
         return xd * Tables::Gradients2D[i] + yd * Tables::Gradients2D[i | 1];
     }
 
-    static float GradCoord(uint32_t seed, uint32_t xPrimed, uint32_t yPrimed, uint32_t zPrimed,
-                           float xd, float yd, float zd)
+    static float GradCoord(uint32_t seed, uint32_t xPrimed, uint32_t yPrimed, uint32_t zPrimed, float xd, float yd,
+                           float zd)
     {
         const float* g = &Tables::Gradients3D[GradientIndex(Hash(seed, xPrimed, yPrimed, zPrimed), 63 << 2)];
         return xd * g[0] + yd * g[1] + zd * g[2];
@@ -366,8 +359,7 @@ private:
     static float GradCoord(uint32_t seed, uint32_t xPrimed, uint32_t yPrimed, uint32_t zPrimed, uint32_t wPrimed,
                            float xd, float yd, float zd, float wd)
     {
-        const float* g =
-            &Tables::Gradients4D[GradientIndex(Hash(seed, xPrimed, yPrimed, zPrimed, wPrimed), 31 << 2)];
+        const float* g = &Tables::Gradients4D[GradientIndex(Hash(seed, xPrimed, yPrimed, zPrimed, wPrimed), 31 << 2)];
         return xd * g[0] + yd * g[1] + zd * g[2] + wd * g[3];
     }
 
@@ -389,12 +381,9 @@ private:
     TransformType3D TransformFor(bool simplexLattice) const
     {
         switch (mRotationType3D) {
-        case RotationType3D_ImproveXYPlanes:
-            return TransformType3D_ImproveXYPlanes;
-        case RotationType3D_ImproveXZPlanes:
-            return TransformType3D_ImproveXZPlanes;
-        default:
-            return simplexLattice ? TransformType3D_DefaultOpenSimplex2 : TransformType3D_None;
+        case RotationType3D_ImproveXYPlanes: return TransformType3D_ImproveXYPlanes;
+        case RotationType3D_ImproveXZPlanes: return TransformType3D_ImproveXZPlanes;
+        default: return simplexLattice ? TransformType3D_DefaultOpenSimplex2 : TransformType3D_None;
         }
     }
 
@@ -452,8 +441,7 @@ private:
             pz = r - pz;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -482,14 +470,9 @@ private:
     OctaveTerm FractalTerm(float noise) const
     {
         switch (mFractalType) {
-        case FractalType_FBm:
-            return {noise, ClampFBmWeight ? FastMin(noise + 1, 2) * 0.5f : (noise + 1) * 0.5f};
-        case FractalType_Ridged:
-            noise = FastAbs(noise);
-            return {noise * -2 + 1, 1 - noise};
-        default:
-            noise = PingPong((noise + 1) * mPingPongStrength);
-            return {(noise - 0.5f) * 2, noise};
+        case FractalType_FBm: return {noise, ClampFBmWeight ? FastMin(noise + 1, 2) * 0.5f : (noise + 1) * 0.5f};
+        case FractalType_Ridged: noise = FastAbs(noise); return {noise * -2 + 1, 1 - noise};
+        default: noise = PingPong((noise + 1) * mPingPongStrength); return {(noise - 0.5f) * 2, noise};
         }
     }
 
@@ -520,20 +503,13 @@ private:
     float WithNoiseType(Sample sample) const
     {
         switch (mNoiseType) {
-        case NoiseType_OpenSimplex2:
-            return sample(std::integral_constant<int, NoiseType_OpenSimplex2>());
-        case NoiseType_OpenSimplex2S:
-            return sample(std::integral_constant<int, NoiseType_OpenSimplex2S>());
-        case NoiseType_Cellular:
-            return sample(std::integral_constant<int, NoiseType_Cellular>());
-        case NoiseType_Perlin:
-            return sample(std::integral_constant<int, NoiseType_Perlin>());
-        case NoiseType_ValueCubic:
-            return sample(std::integral_constant<int, NoiseType_ValueCubic>());
-        case NoiseType_Value:
-            return sample(std::integral_constant<int, NoiseType_Value>());
-        default:
-            return sample(std::integral_constant<int, -1>());
+        case NoiseType_OpenSimplex2: return sample(std::integral_constant<int, NoiseType_OpenSimplex2>());
+        case NoiseType_OpenSimplex2S: return sample(std::integral_constant<int, NoiseType_OpenSimplex2S>());
+        case NoiseType_Cellular: return sample(std::integral_constant<int, NoiseType_Cellular>());
+        case NoiseType_Perlin: return sample(std::integral_constant<int, NoiseType_Perlin>());
+        case NoiseType_ValueCubic: return sample(std::integral_constant<int, NoiseType_ValueCubic>());
+        case NoiseType_Value: return sample(std::integral_constant<int, NoiseType_Value>());
+        default: return sample(std::integral_constant<int, -1>());
         }
     }
 
@@ -550,30 +526,21 @@ private:
     template <int Type, typename... Coords>
     float GenNoiseSingle(uint32_t seed, Coords... coords) const
     {
-        if (!((std::fabs(coords) + ...) < kLatticeLimit))
-            ((coords = PinToLattice(coords)), ...);
+        if (!((std::fabs(coords) + ...) < kLatticeLimit)) ((coords = PinToLattice(coords)), ...);
         return SingleOfType<Type>(seed, coords...);
     }
 
     template <int Type, typename... Coords>
     float SingleOfType(uint32_t seed, Coords... coords) const
     {
-        if constexpr (Type == NoiseType_OpenSimplex2 && sizeof...(Coords) == 2)
-            return SingleSimplex(seed, coords...);
-        else if constexpr (Type == NoiseType_OpenSimplex2)
-            return SingleOpenSimplex2(seed, coords...);
-        else if constexpr (Type == NoiseType_OpenSimplex2S)
-            return SingleOpenSimplex2S(seed, coords...);
-        else if constexpr (Type == NoiseType_Cellular)
-            return SingleCellular(seed, coords...);
-        else if constexpr (Type == NoiseType_Perlin)
-            return SinglePerlin(seed, coords...);
-        else if constexpr (Type == NoiseType_ValueCubic)
-            return SingleValueCubic(seed, coords...);
-        else if constexpr (Type == NoiseType_Value)
-            return SingleValue(seed, coords...);
-        else
-            return 0;
+        if constexpr (Type == NoiseType_OpenSimplex2 && sizeof...(Coords) == 2) return SingleSimplex(seed, coords...);
+        else if constexpr (Type == NoiseType_OpenSimplex2) return SingleOpenSimplex2(seed, coords...);
+        else if constexpr (Type == NoiseType_OpenSimplex2S) return SingleOpenSimplex2S(seed, coords...);
+        else if constexpr (Type == NoiseType_Cellular) return SingleCellular(seed, coords...);
+        else if constexpr (Type == NoiseType_Perlin) return SinglePerlin(seed, coords...);
+        else if constexpr (Type == NoiseType_ValueCubic) return SingleValueCubic(seed, coords...);
+        else if constexpr (Type == NoiseType_Value) return SingleValue(seed, coords...);
+        else return 0;
     }
 
     // ---- OpenSimplex2 ----
@@ -594,9 +561,9 @@ private:
         const float n0 = a > 0 ? Pow4(a) * GradCoord(seed, xPrimed, yPrimed, x0, y0) : 0.0f;
 
         const float c = kFarWeightSlope2D * t + (kFarWeightOffset2D + a);
-        const float n2 = c > 0 ? Pow4(c) * GradCoord(seed, xPrimed + PrimeX, yPrimed + PrimeY,
-                                                     x0 + kFarCorner2D, y0 + kFarCorner2D)
-                               : 0.0f;
+        const float n2 =
+            c > 0 ? Pow4(c) * GradCoord(seed, xPrimed + PrimeX, yPrimed + PrimeY, x0 + kFarCorner2D, y0 + kFarCorner2D)
+                  : 0.0f;
 
         // The middle corner lies along the axis with the larger unskewed offset.
         const bool alongY = y0 > x0;
@@ -635,8 +602,7 @@ private:
         float value = 0;
         float a = (kSimplexRadius - x0 * x0) - (y0 * y0 + z0 * z0);
         for (int lattice = 0;; lattice++) {
-            if (a > 0)
-                value += Pow4(a) * GradCoord(seed, xPrimed, yPrimed, zPrimed, x0, y0, z0);
+            if (a > 0) value += Pow4(a) * GradCoord(seed, xPrimed, yPrimed, zPrimed, x0, y0, z0);
 
             // One neighbour, along the axis of largest offset (ties go to x, then y).
             float b = a + 1;
@@ -655,11 +621,9 @@ private:
                 b -= zSign * 2 * z1;
                 zPrimed1 = zSign < 0 ? zPrimed + PrimeZ : zPrimed - PrimeZ;
             }
-            if (b > 0)
-                value += Pow4(b) * GradCoord(seed, xPrimed1, yPrimed1, zPrimed1, x1, y1, z1);
+            if (b > 0) value += Pow4(b) * GradCoord(seed, xPrimed1, yPrimed1, zPrimed1, x1, y1, z1);
 
-            if (lattice == 1)
-                break;
+            if (lattice == 1) break;
 
             // Over to the lattice offset by half a cell; its weight is stepped from this one.
             ax0 = 0.5f - ax0;
@@ -669,12 +633,9 @@ private:
             y0 = ySign * ay0;
             z0 = zSign * az0;
             a += (kSimplexSecondLatticeShift - ax0) - (ay0 + az0);
-            if (xSign < 0)
-                xPrimed += PrimeX;
-            if (ySign < 0)
-                yPrimed += PrimeY;
-            if (zSign < 0)
-                zPrimed += PrimeZ;
+            if (xSign < 0) xPrimed += PrimeX;
+            if (ySign < 0) yPrimed += PrimeY;
+            if (zSign < 0) zPrimed += PrimeZ;
             xSign = -xSign;
             ySign = -ySign;
             zSign = -zSign;
@@ -711,8 +672,7 @@ private:
         float value = 0;
         float a = kSimplexRadius - (x0 * x0 + y0 * y0 + z0 * z0 + w0 * w0);
         for (int lattice = 0;; lattice++) {
-            if (a > 0)
-                value += Pow4(a) * GradCoord(seed, xPrimed, yPrimed, zPrimed, wPrimed, x0, y0, z0, w0);
+            if (a > 0) value += Pow4(a) * GradCoord(seed, xPrimed, yPrimed, zPrimed, wPrimed, x0, y0, z0, w0);
 
             float b = a + 1;
             uint32_t xPrimed1 = xPrimed, yPrimed1 = yPrimed, zPrimed1 = zPrimed, wPrimed1 = wPrimed;
@@ -734,11 +694,9 @@ private:
                 b -= wSign * 2 * w1;
                 wPrimed1 = wSign < 0 ? wPrimed + PrimeW : wPrimed - PrimeW;
             }
-            if (b > 0)
-                value += Pow4(b) * GradCoord(seed, xPrimed1, yPrimed1, zPrimed1, wPrimed1, x1, y1, z1, w1);
+            if (b > 0) value += Pow4(b) * GradCoord(seed, xPrimed1, yPrimed1, zPrimed1, wPrimed1, x1, y1, z1, w1);
 
-            if (lattice == 1)
-                break;
+            if (lattice == 1) break;
 
             ax0 = 0.5f - ax0;
             ay0 = 0.5f - ay0;
@@ -749,14 +707,10 @@ private:
             z0 = zSign * az0;
             w0 = wSign * aw0;
             a += (kSimplexSecondLatticeShift - ax0) - (ay0 + az0 + aw0);
-            if (xSign < 0)
-                xPrimed += PrimeX;
-            if (ySign < 0)
-                yPrimed += PrimeY;
-            if (zSign < 0)
-                zPrimed += PrimeZ;
-            if (wSign < 0)
-                wPrimed += PrimeW;
+            if (xSign < 0) xPrimed += PrimeX;
+            if (ySign < 0) yPrimed += PrimeY;
+            if (zSign < 0) zPrimed += PrimeZ;
+            if (wSign < 0) wPrimed += PrimeW;
             xSign = -xSign;
             ySign = -ySign;
             zSign = -zSign;
@@ -788,8 +742,7 @@ private:
 
         auto addCorner = [&](float xd, float yd, uint32_t xp, uint32_t yp) {
             const float a = kSimplex2SRadius2D - xd * xd - yd * yd;
-            if (a > 0)
-                value += Pow4(a) * GradCoord(seed, xp, yp, xd, yd);
+            if (a > 0) value += Pow4(a) * GradCoord(seed, xp, yp, xd, yd);
         };
 
         // Two more corners, each one of two candidates picked by where the point lies in the cell.
@@ -797,23 +750,17 @@ private:
         if (t > kUnskew2D) {
             if (xi + xmy > 1)
                 addCorner(x0 + kTwoStepsUnskew2D, y0 + kThreeUnskew2DMinus1, xPrimed + PrimeX * 2, yPrimed + PrimeY);
-            else
-                addCorner(x0 + kUnskew2D, y0 + kUnskew2DMinus1, xPrimed, yPrimed + PrimeY);
+            else addCorner(x0 + kUnskew2D, y0 + kUnskew2DMinus1, xPrimed, yPrimed + PrimeY);
 
             if (yi - xmy > 1)
                 addCorner(x0 + kThreeUnskew2DMinus1, y0 + kTwoStepsUnskew2D, xPrimed + PrimeX, yPrimed + PrimeY * 2);
-            else
-                addCorner(x0 + kUnskew2DMinus1, y0 + kUnskew2D, xPrimed + PrimeX, yPrimed);
+            else addCorner(x0 + kUnskew2DMinus1, y0 + kUnskew2D, xPrimed + PrimeX, yPrimed);
         } else {
-            if (xi + xmy < 0)
-                addCorner(x0 + kOneMinusUnskew2D, y0 - kUnskew2D, xPrimed - PrimeX, yPrimed);
-            else
-                addCorner(x0 + kUnskew2DMinus1, y0 + kUnskew2D, xPrimed + PrimeX, yPrimed);
+            if (xi + xmy < 0) addCorner(x0 + kOneMinusUnskew2D, y0 - kUnskew2D, xPrimed - PrimeX, yPrimed);
+            else addCorner(x0 + kUnskew2DMinus1, y0 + kUnskew2D, xPrimed + PrimeX, yPrimed);
 
-            if (yi < xmy)
-                addCorner(x0 - kUnskew2D, y0 - kUnskew2DMinus1, xPrimed, yPrimed - PrimeY);
-            else
-                addCorner(x0 + kUnskew2D, y0 + kUnskew2DMinus1, xPrimed, yPrimed + PrimeY);
+            if (yi < xmy) addCorner(x0 - kUnskew2D, y0 - kUnskew2DMinus1, xPrimed, yPrimed - PrimeY);
+            else addCorner(x0 + kUnskew2D, y0 + kUnskew2DMinus1, xPrimed, yPrimed + PrimeY);
         }
 
         return value * kSimplex2SScale2D;
@@ -866,26 +813,24 @@ private:
 
         const float a0 =
             kSimplex2SRadius3D - ax.offset0 * ax.offset0 - ay.offset0 * ay.offset0 - az.offset0 * az.offset0;
-        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false),
-                                           ax.offset0, ay.offset0, az.offset0);
+        float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false), ax.offset0,
+                                           ay.offset0, az.offset0);
         const float a1 =
             kSimplex2SRadius3D - ax.offset1 * ax.offset1 - ay.offset1 * ay.offset1 - az.offset1 * az.offset1;
-        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false),
-                                      ax.offset1, ay.offset1, az.offset1);
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false), ax.offset1,
+                                      ay.offset1, az.offset1);
 
         // A point of either lattice, flipped on the axes marked true, counts while its weight is positive.
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz) {
-            if (!(a > 0))
-                return false;
-            value += Pow4(a) * GradCoord(seed, ax.Primed0(fx), ay.Primed0(fy), az.Primed0(fz),
-                                         ax.Offset0(fx), ay.Offset0(fy), az.Offset0(fz));
+            if (!(a > 0)) return false;
+            value += Pow4(a) * GradCoord(seed, ax.Primed0(fx), ay.Primed0(fy), az.Primed0(fz), ax.Offset0(fx),
+                                         ay.Offset0(fy), az.Offset0(fz));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz) {
-            if (!(a > 0))
-                return false;
-            value += Pow4(a) * GradCoord(seed2, ax.Primed1(fx), ay.Primed1(fy), az.Primed1(fz),
-                                         ax.Offset1(fx), ay.Offset1(fy), az.Offset1(fz));
+            if (!(a > 0)) return false;
+            value += Pow4(a) * GradCoord(seed2, ax.Primed1(fx), ay.Primed1(fy), az.Primed1(fz), ax.Offset1(fx),
+                                         ay.Offset1(fy), az.Offset1(fz));
             return true;
         };
 
@@ -905,12 +850,9 @@ private:
             lattice0(ax.flip0 + ay.flip0 + a0, true, true, false);
             zTaken = lattice1(az.flip1 + a1, false, false, true);
         }
-        if (!xTaken)
-            lattice1(ay.flip1 + az.flip1 + a1, false, true, true);
-        if (!yTaken)
-            lattice1(ax.flip1 + az.flip1 + a1, true, false, true);
-        if (!zTaken)
-            lattice1(ax.flip1 + ay.flip1 + a1, true, true, false);
+        if (!xTaken) lattice1(ay.flip1 + az.flip1 + a1, false, true, true);
+        if (!yTaken) lattice1(ax.flip1 + az.flip1 + a1, true, false, true);
+        if (!zTaken) lattice1(ax.flip1 + ay.flip1 + a1, true, true, false);
 
         return value * kSimplex2SScale3D;
     }
@@ -928,25 +870,23 @@ private:
         const uint32_t seed2 = seed + kSecondLatticeSeedOffset;
 
         // With radius 0.6 the base weights can be negative; they count all the same.
-        const float a0 = kSimplexRadius - (ax.offset0 * ax.offset0 + ay.offset0 * ay.offset0 +
-                                           az.offset0 * az.offset0 + aw.offset0 * aw.offset0);
+        const float a0 = kSimplexRadius - (ax.offset0 * ax.offset0 + ay.offset0 * ay.offset0 + az.offset0 * az.offset0 +
+                                           aw.offset0 * aw.offset0);
         float value = Pow4(a0) * GradCoord(seed, ax.Primed0(false), ay.Primed0(false), az.Primed0(false),
                                            aw.Primed0(false), ax.offset0, ay.offset0, az.offset0, aw.offset0);
-        const float a1 = kSimplexRadius - (ax.offset1 * ax.offset1 + ay.offset1 * ay.offset1 +
-                                           az.offset1 * az.offset1 + aw.offset1 * aw.offset1);
-        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false),
-                                      aw.Primed1(false), ax.offset1, ay.offset1, az.offset1, aw.offset1);
+        const float a1 = kSimplexRadius - (ax.offset1 * ax.offset1 + ay.offset1 * ay.offset1 + az.offset1 * az.offset1 +
+                                           aw.offset1 * aw.offset1);
+        value += Pow4(a1) * GradCoord(seed2, ax.Primed1(false), ay.Primed1(false), az.Primed1(false), aw.Primed1(false),
+                                      ax.offset1, ay.offset1, az.offset1, aw.offset1);
 
         auto lattice0 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
-            if (!(a > 0))
-                return false;
+            if (!(a > 0)) return false;
             value += Pow4(a) * GradCoord(seed, ax.Primed0(fx), ay.Primed0(fy), az.Primed0(fz), aw.Primed0(fw),
                                          ax.Offset0(fx), ay.Offset0(fy), az.Offset0(fz), aw.Offset0(fw));
             return true;
         };
         auto lattice1 = [&](float a, bool fx, bool fy, bool fz, bool fw) {
-            if (!(a > 0))
-                return false;
+            if (!(a > 0)) return false;
             value += Pow4(a) * GradCoord(seed2, ax.Primed1(fx), ay.Primed1(fy), az.Primed1(fz), aw.Primed1(fw),
                                          ax.Offset1(fx), ay.Offset1(fy), az.Offset1(fz), aw.Offset1(fw));
             return true;
@@ -969,14 +909,10 @@ private:
             lattice0(ax.flip0 + ay.flip0 + az.flip0 + a0, true, true, true, false);
             wTaken = lattice1(aw.flip1 + a1, false, false, false, true);
         }
-        if (!xTaken)
-            lattice1(ay.flip1 + az.flip1 + aw.flip1 + a1, false, true, true, true);
-        if (!yTaken)
-            lattice1(ax.flip1 + az.flip1 + aw.flip1 + a1, true, false, true, true);
-        if (!zTaken)
-            lattice1(ax.flip1 + ay.flip1 + aw.flip1 + a1, true, true, false, true);
-        if (!wTaken)
-            lattice1(ax.flip1 + ay.flip1 + az.flip1 + a1, true, true, true, false);
+        if (!xTaken) lattice1(ay.flip1 + az.flip1 + aw.flip1 + a1, false, true, true, true);
+        if (!yTaken) lattice1(ax.flip1 + az.flip1 + aw.flip1 + a1, true, false, true, true);
+        if (!zTaken) lattice1(ax.flip1 + ay.flip1 + aw.flip1 + a1, true, true, false, true);
+        if (!wTaken) lattice1(ax.flip1 + ay.flip1 + az.flip1 + a1, true, true, true, false);
 
         return value * kSimplex2SScale4D;
     }
@@ -1010,12 +946,9 @@ private:
     float CellularDistance(Components... v) const
     {
         switch (mCellularDistanceFunction) {
-        case CellularDistanceFunction_Manhattan:
-            return (... + FastAbs(v));
-        case CellularDistanceFunction_Hybrid:
-            return (... + FastAbs(v)) + (... + (v * v));
-        default:
-            return (... + (v * v));
+        case CellularDistanceFunction_Manhattan: return (... + FastAbs(v));
+        case CellularDistanceFunction_Hybrid: return (... + FastAbs(v)) + (... + (v * v));
+        default: return (... + (v * v));
         }
     }
 
@@ -1024,29 +957,20 @@ private:
         if (mCellularDistanceFunction == CellularDistanceFunction_Euclidean &&
             mCellularReturnType >= CellularReturnType_Distance) {
             nearest.distance0 = FastSqrt(nearest.distance0);
-            if (mCellularReturnType >= CellularReturnType_Distance2)
-                nearest.distance1 = FastSqrt(nearest.distance1);
+            if (mCellularReturnType >= CellularReturnType_Distance2) nearest.distance1 = FastSqrt(nearest.distance1);
         }
 
         const float d0 = nearest.distance0;
         const float d1 = nearest.distance1;
         switch (mCellularReturnType) {
-        case CellularReturnType_CellValue:
-            return static_cast<float>(static_cast<int32_t>(nearest.hash)) * kHashToUnit;
-        case CellularReturnType_Distance:
-            return d0 - 1;
-        case CellularReturnType_Distance2:
-            return d1 - 1;
-        case CellularReturnType_Distance2Add:
-            return (d1 + d0) * 0.5f - 1;
-        case CellularReturnType_Distance2Sub:
-            return d1 - d0 - 1;
-        case CellularReturnType_Distance2Mul:
-            return d1 * d0 * 0.5f - 1;
-        case CellularReturnType_Distance2Div:
-            return d0 / d1 - 1;
-        default:
-            return 0;
+        case CellularReturnType_CellValue: return static_cast<float>(static_cast<int32_t>(nearest.hash)) * kHashToUnit;
+        case CellularReturnType_Distance: return d0 - 1;
+        case CellularReturnType_Distance2: return d1 - 1;
+        case CellularReturnType_Distance2Add: return (d1 + d0) * 0.5f - 1;
+        case CellularReturnType_Distance2Sub: return d1 - d0 - 1;
+        case CellularReturnType_Distance2Mul: return d1 * d0 * 0.5f - 1;
+        case CellularReturnType_Distance2Div: return d0 / d1 - 1;
+        default: return 0;
         }
     }
 
@@ -1075,8 +999,7 @@ private:
     float SingleCellular(uint32_t seed, float px, float py, float pz) const
     {
         CellularNearest nearest;
-        if (!CellularDistanceKnown())
-            return CellularResult(nearest);
+        if (!CellularDistanceKnown()) return CellularResult(nearest);
 
         const int xr = FastRound(px);
         const int yr = FastRound(py);
@@ -1111,8 +1034,7 @@ private:
     float SingleCellular(uint32_t seed, float px, float py, float pz, float pw) const
     {
         CellularNearest nearest;
-        if (!CellularDistanceKnown())
-            return CellularResult(nearest);
+        if (!CellularDistanceKnown()) return CellularResult(nearest);
 
         const int xr = FastRound(px);
         const int yr = FastRound(py);
@@ -1182,14 +1104,14 @@ private:
         const uint32_t yp0 = Primed(y0, PrimeY), yp1 = yp0 + PrimeY;
         const uint32_t zp0 = Primed(z0, PrimeZ), zp1 = zp0 + PrimeZ;
 
-        const float xf00 = Lerp(GradCoord(seed, xp0, yp0, zp0, xd0, yd0, zd0),
-                                GradCoord(seed, xp1, yp0, zp0, xd1, yd0, zd0), xs);
-        const float xf10 = Lerp(GradCoord(seed, xp0, yp1, zp0, xd0, yd1, zd0),
-                                GradCoord(seed, xp1, yp1, zp0, xd1, yd1, zd0), xs);
-        const float xf01 = Lerp(GradCoord(seed, xp0, yp0, zp1, xd0, yd0, zd1),
-                                GradCoord(seed, xp1, yp0, zp1, xd1, yd0, zd1), xs);
-        const float xf11 = Lerp(GradCoord(seed, xp0, yp1, zp1, xd0, yd1, zd1),
-                                GradCoord(seed, xp1, yp1, zp1, xd1, yd1, zd1), xs);
+        const float xf00 =
+            Lerp(GradCoord(seed, xp0, yp0, zp0, xd0, yd0, zd0), GradCoord(seed, xp1, yp0, zp0, xd1, yd0, zd0), xs);
+        const float xf10 =
+            Lerp(GradCoord(seed, xp0, yp1, zp0, xd0, yd1, zd0), GradCoord(seed, xp1, yp1, zp0, xd1, yd1, zd0), xs);
+        const float xf01 =
+            Lerp(GradCoord(seed, xp0, yp0, zp1, xd0, yd0, zd1), GradCoord(seed, xp1, yp0, zp1, xd1, yd0, zd1), xs);
+        const float xf11 =
+            Lerp(GradCoord(seed, xp0, yp1, zp1, xd0, yd1, zd1), GradCoord(seed, xp1, yp1, zp1, xd1, yd1, zd1), xs);
         const float yf0 = Lerp(xf00, xf10, ys);
         const float yf1 = Lerp(xf01, xf11, ys);
         return Lerp(yf0, yf1, zs) * kPerlinScale3D;
@@ -1219,21 +1141,21 @@ private:
         const uint32_t wp0 = Primed(w0, PrimeW), wp1 = wp0 + PrimeW;
 
         const float xf000 = Lerp(GradCoord(seed, xp0, yp0, zp0, wp0, xd0, yd0, zd0, wd0),
-                               GradCoord(seed, xp1, yp0, zp0, wp0, xd1, yd0, zd0, wd0), xs);
+                                 GradCoord(seed, xp1, yp0, zp0, wp0, xd1, yd0, zd0, wd0), xs);
         const float xf100 = Lerp(GradCoord(seed, xp0, yp1, zp0, wp0, xd0, yd1, zd0, wd0),
-                               GradCoord(seed, xp1, yp1, zp0, wp0, xd1, yd1, zd0, wd0), xs);
+                                 GradCoord(seed, xp1, yp1, zp0, wp0, xd1, yd1, zd0, wd0), xs);
         const float xf010 = Lerp(GradCoord(seed, xp0, yp0, zp1, wp0, xd0, yd0, zd1, wd0),
-                               GradCoord(seed, xp1, yp0, zp1, wp0, xd1, yd0, zd1, wd0), xs);
+                                 GradCoord(seed, xp1, yp0, zp1, wp0, xd1, yd0, zd1, wd0), xs);
         const float xf110 = Lerp(GradCoord(seed, xp0, yp1, zp1, wp0, xd0, yd1, zd1, wd0),
-                               GradCoord(seed, xp1, yp1, zp1, wp0, xd1, yd1, zd1, wd0), xs);
+                                 GradCoord(seed, xp1, yp1, zp1, wp0, xd1, yd1, zd1, wd0), xs);
         const float xf001 = Lerp(GradCoord(seed, xp0, yp0, zp0, wp1, xd0, yd0, zd0, wd1),
-                               GradCoord(seed, xp1, yp0, zp0, wp1, xd1, yd0, zd0, wd1), xs);
+                                 GradCoord(seed, xp1, yp0, zp0, wp1, xd1, yd0, zd0, wd1), xs);
         const float xf101 = Lerp(GradCoord(seed, xp0, yp1, zp0, wp1, xd0, yd1, zd0, wd1),
-                               GradCoord(seed, xp1, yp1, zp0, wp1, xd1, yd1, zd0, wd1), xs);
+                                 GradCoord(seed, xp1, yp1, zp0, wp1, xd1, yd1, zd0, wd1), xs);
         const float xf011 = Lerp(GradCoord(seed, xp0, yp0, zp1, wp1, xd0, yd0, zd1, wd1),
-                               GradCoord(seed, xp1, yp0, zp1, wp1, xd1, yd0, zd1, wd1), xs);
+                                 GradCoord(seed, xp1, yp0, zp1, wp1, xd1, yd0, zd1, wd1), xs);
         const float xf111 = Lerp(GradCoord(seed, xp0, yp1, zp1, wp1, xd0, yd1, zd1, wd1),
-                               GradCoord(seed, xp1, yp1, zp1, wp1, xd1, yd1, zd1, wd1), xs);
+                                 GradCoord(seed, xp1, yp1, zp1, wp1, xd1, yd1, zd1, wd1), xs);
         const float yf00 = Lerp(xf000, xf100, ys);
         const float yf10 = Lerp(xf010, xf110, ys);
         const float yf01 = Lerp(xf001, xf101, ys);
@@ -1382,6 +1304,8 @@ private:
 };
 
 // ---- Lookup tables ----
+// Laid out by hand, a row of the table to a line.
+// clang-format off
 
 // 128 unit vectors (x, y): entries 0-119 are five rounds of the 24 directions at
 // 82.5 - 15k degrees (k = 0..23), entries 120-127 the directions at 67.5 - 45j degrees (j = 0..7);
@@ -1777,5 +1701,6 @@ const T FastNoiseLite::Lookup<T>::RandVecs4D[] = {
      0.38413417f,  0.28818005f,  0.4432762f,  0.7569012f,   0.838848f, -0.11200046f, -0.3669162f,  0.38621554f,
      0.22944617f, -0.25176805f, -0.010688004f,  0.9401346f,
 };
+// clang-format on
 
-#endif // VELLMORAN_LIBS_SIMPLEX_H
+#endif  // VELLMORAN_LIBS_SIMPLEX_H

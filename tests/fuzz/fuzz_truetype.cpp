@@ -6,8 +6,8 @@
 #include <raylib.h>
 #include <string>
 
-static const int FONTSIZE = 32;      // the debug font's size in pixels
-static const int PRINTABLES = 95;    // from the space on
+static const int FONTSIZE = 32;    // the debug font's size in pixels
+static const int PRINTABLES = 95;  // from the space on
 
 // raylib replaces the bitmap of a space that has an outline by an empty picture without
 // freeing it: a few hundred bytes once per such font, raylib's and not the check's.

@@ -13,9 +13,9 @@
 namespace {
 
 constexpr int GLYPHW = 8, GLYPHH = 16;
-constexpr int BASELINE = 14;           // Unifont's ascent
-constexpr int CELLW = GLYPHW + 2;      // a pixel of empty border around each glyph, so that
-constexpr int CELLH = GLYPHH + 2;      // scaled text never picks up its neighbour
+constexpr int BASELINE = 14;       // Unifont's ascent
+constexpr int CELLW = GLYPHW + 2;  // a pixel of empty border around each glyph, so that
+constexpr int CELLH = GLYPHH + 2;  // scaled text never picks up its neighbour
 constexpr int PERROW = 16;
 constexpr int SOFTHYPHEN = 0xad;  // invisible in text, and a wide placeholder box in Unifont
 

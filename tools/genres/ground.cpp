@@ -35,16 +35,16 @@
 namespace {
 
 constexpr double TILE_UNITS = TILEUNITS;  // world units per tile edge
-constexpr double GROUND_HEIGHT = 1;    // the feet of a player standing on ground are at 1.01
-constexpr int NEAR_REACH = 13;         // tiles either side of the camera's tile in mesh 0
-constexpr int SINK_FULL = 8;           // tiles from the camera's within which liquids sink fully
+constexpr double GROUND_HEIGHT = 1;       // the feet of a player standing on ground are at 1.01
+constexpr int NEAR_REACH = 13;            // tiles either side of the camera's tile in mesh 0
+constexpr int SINK_FULL = 8;              // tiles from the camera's within which liquids sink fully
 // The sinking has faded out a tile inside the near ring's edge: the flat middle ring begins
 // there, and overlaps the near ring's last tile.
 constexpr int SINK_NONE = NEAR_REACH - 1;
-constexpr int MIDDLE_REACH = 64;       // tiles
+constexpr int MIDDLE_REACH = 64;  // tiles
 // The far ring reaches past the far plane (1000 units) from anywhere in the camera's tile,
 // and from the third-person camera a few units behind it.
-constexpr int FAR_REACH = 272;         // tiles
+constexpr int FAR_REACH = 272;  // tiles
 
 // The code in a vertex's v coordinate.
 constexpr int TILE_EAST = 1, TILE_NORTH = 2;
@@ -80,7 +80,8 @@ double edge(int t) { return t * TILE_UNITS; }
 // Adds a quad of four vertices, given south-west, south-east, north-west, north-east for a
 // square; both triangles turn counter-clockwise about the upward normal, so squares face up
 // and the shader knows the ground seen from beneath by its back faces.
-void addquad(mesh& m, const vertex& southwest, const vertex& southeast, const vertex& northwest, const vertex& northeast)
+void addquad(mesh& m, const vertex& southwest, const vertex& southeast, const vertex& northwest,
+             const vertex& northeast)
 {
     int first = (int)m.vertices.size();
     m.vertices.insert(m.vertices.end(), {southwest, southeast, northwest, northeast});
@@ -101,12 +102,14 @@ void addtile(mesh& m, int i, int j)
     bool northeastsinks = sinkat(east, north) > 0;
     if (i < NEAR_REACH && (northeastsinks || sinkat(east, south) > 0)) {
         // West side: this tile's; east side: the next tile's. Seen from the east, as a square is from above.
-        addquad(m, corner(east, south, WALL_NORTH_SOUTH + TILE_NORTH), corner(east, south, WALL_NORTH_SOUTH + TILE_EAST + TILE_NORTH),
-                corner(east, north, WALL_NORTH_SOUTH), corner(east, north, WALL_NORTH_SOUTH + TILE_EAST));
+        addquad(m, corner(east, south, WALL_NORTH_SOUTH + TILE_NORTH),
+                corner(east, south, WALL_NORTH_SOUTH + TILE_EAST + TILE_NORTH), corner(east, north, WALL_NORTH_SOUTH),
+                corner(east, north, WALL_NORTH_SOUTH + TILE_EAST));
     }
     if (j < NEAR_REACH && (northeastsinks || sinkat(west, north) > 0)) {
         addquad(m, corner(west, north, WALL_EAST_WEST + TILE_EAST), corner(east, north, WALL_EAST_WEST),
-                corner(west, north, WALL_EAST_WEST + TILE_EAST + TILE_NORTH), corner(east, north, WALL_EAST_WEST + TILE_NORTH));
+                corner(west, north, WALL_EAST_WEST + TILE_EAST + TILE_NORTH),
+                corner(east, north, WALL_EAST_WEST + TILE_NORTH));
     }
 }
 
@@ -128,7 +131,8 @@ mesh flatring(const char* name, int hole, int reach)
         for (int i = 0; i < 3; i++) {
             if (i == 1 && j == 1) continue;
             double west = coords[i], east = coords[i + 1], south = coords[j], north = coords[j + 1];
-            addquad(m, {west, south, 0, SQUARE}, {east, south, 0, SQUARE}, {west, north, 0, SQUARE}, {east, north, 0, SQUARE});
+            addquad(m, {west, south, 0, SQUARE}, {east, south, 0, SQUARE}, {west, north, 0, SQUARE},
+                    {east, north, 0, SQUARE});
         }
     return m;
 }

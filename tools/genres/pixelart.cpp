@@ -27,10 +27,7 @@ float random01(uint32_t seed, int x, int y)
     return (hash(seed, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) >> 8) * (1.0f / 16777216.0f);
 }
 
-int randomint(uint32_t seed, int x, int below)
-{
-    return static_cast<int>(random01(seed, x, 0x5151) * below);
-}
+int randomint(uint32_t seed, int x, int below) { return static_cast<int>(random01(seed, x, 0x5151) * below); }
 
 static int wrapindex(int i, int n) { return ((i % n) + n) % n; }
 
@@ -41,9 +38,7 @@ float latticenoise(uint32_t seed, float u, float v, int wrapu, int wrapv)
     float tu = u - fu, tv = v - fv;
     tu = tu * tu * (3 - 2 * tu);
     tv = tv * tv * (3 - 2 * tv);
-    auto corner = [&](int du, int dv) {
-        return random01(seed, wrapindex(iu + du, wrapu), wrapindex(iv + dv, wrapv));
-    };
+    auto corner = [&](int du, int dv) { return random01(seed, wrapindex(iu + du, wrapu), wrapindex(iv + dv, wrapv)); };
     float top = corner(0, 0) + (corner(1, 0) - corner(0, 0)) * tu;
     float bottom = corner(0, 1) + (corner(1, 1) - corner(0, 1)) * tu;
     return top + (bottom - top) * tv;
@@ -83,8 +78,8 @@ static unsigned char channel(float value)
 
 Color mixcolor(Color a, Color b, float t)
 {
-    return {channel(a.r + (b.r - a.r) * t), channel(a.g + (b.g - a.g) * t),
-            channel(a.b + (b.b - a.b) * t), channel(a.a + (b.a - a.a) * t)};
+    return {channel(a.r + (b.r - a.r) * t), channel(a.g + (b.g - a.g) * t), channel(a.b + (b.b - a.b) * t),
+            channel(a.a + (b.a - a.a) * t)};
 }
 
 Color scalecolor(Color c, float factor)
@@ -102,10 +97,7 @@ Color ramp::at(float value, int x, int y) const
     return (*this)[fraction > bayer(x, y) ? low + 1 : low];
 }
 
-Color ramp::operator[](int index) const
-{
-    return shades[std::clamp(index, 0, static_cast<int>(shades.size()) - 1)];
-}
+Color ramp::operator[](int index) const { return shades[std::clamp(index, 0, static_cast<int>(shades.size()) - 1)]; }
 
 canvas::canvas(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 uint32_t hash(uint32_t a, uint32_t b = 0, uint32_t c = 0, uint32_t d = 0);
-float random01(uint32_t seed, int x, int y = 0);         // uniform in [0, 1)
-int randomint(uint32_t seed, int x, int below);           // uniform in [0, below)
+float random01(uint32_t seed, int x, int y = 0);  // uniform in [0, 1)
+int randomint(uint32_t seed, int x, int below);   // uniform in [0, below)
 
 // Smooth value noise in [0, 1] on a lattice of `wrapu` x `wrapv` cells that repeats: u and v
 // are in lattice units, so the pattern repeats every wrapu cells in u and wrapv cells in v.
@@ -24,9 +24,9 @@ float fractalnoise(uint32_t seed, float x, float y, int width, int height, int c
 
 float bayer(int x, int y);  // ordered-dither threshold of a 4 x 4 Bayer matrix, in (0, 1)
 
-Color rgb(uint32_t hex);                      // 0xRRGGBB, opaque
-Color mixcolor(Color a, Color b, float t);    // t 0 gives a, 1 gives b
-Color scalecolor(Color c, float factor);      // brightness, clamped
+Color rgb(uint32_t hex);                    // 0xRRGGBB, opaque
+Color mixcolor(Color a, Color b, float t);  // t 0 gives a, 1 gives b
+Color scalecolor(Color c, float factor);    // brightness, clamped
 bool samecolor(Color a, Color b);
 
 // A shade ramp from dark to light, picked by a value in [0, 1] with ordered dithering, which

@@ -6,12 +6,8 @@
 
 namespace {
 
-
 // Light from the north-west: +1 on a surface facing it, -1 facing away.
-float northwestlight(float dx, float dy, float radius)
-{
-    return -(dx + dy) / (radius * 1.41421356f);
-}
+float northwestlight(float dx, float dy, float radius) { return -(dx + dy) / (radius * 1.41421356f); }
 
 void darken(tile& t, int x, int y, float factor) { t.wrapped(x, y) = scalecolor(t.wrapped(x, y), factor); }
 
@@ -37,8 +33,7 @@ void speckles(tile& t, std::initializer_list<Color> colours, int count, uint32_t
     }
 }
 
-void lump(tile& t, float cx, float cy, float radius, const ramp& shades, uint32_t seed, float shadow,
-          float bumpiness)
+void lump(tile& t, float cx, float cy, float radius, const ramp& shades, uint32_t seed, float shadow, float bumpiness)
 {
     int reach = static_cast<int>(std::ceil(radius * (1 + bumpiness))) + 2;
     auto edge = [&](float dx, float dy) {
@@ -67,8 +62,7 @@ void lump(tile& t, float cx, float cy, float radius, const ramp& shades, uint32_
         }
 }
 
-void lumps(tile& t, const ramp& shades, int count, float minradius, float maxradius, uint32_t seed,
-           float shadow)
+void lumps(tile& t, const ramp& shades, int count, float minradius, float maxradius, uint32_t seed, float shadow)
 {
     for (int i = 0; i < count; i++) {
         float cx = random01(seed, i, 1) * TILE, cy = random01(seed, i, 2) * TILE;

@@ -17,15 +17,14 @@ using tile = canvas;
 tile blanktile();
 
 // Fills the tile with noise mapped onto the ramp; `cells` sets the grain (more is finer).
-void ground(tile& t, const ramp& shades, uint32_t seed, int cells = 4, float contrast = 1.0f,
-            float bias = 0.0f);
+void ground(tile& t, const ramp& shades, uint32_t seed, int cells = 4, float contrast = 1.0f, float bias = 0.0f);
 // Scattered single pixels, each a colour from the list.
 void speckles(tile& t, std::initializer_list<Color> colours, int count, uint32_t seed);
 // Rounded lumps (stones, boulders, bushes), lit from the north-west with a drop shadow.
 void lumps(tile& t, const ramp& shades, int count, float minradius, float maxradius, uint32_t seed,
            float shadow = 0.7f);
-void lump(tile& t, float cx, float cy, float radius, const ramp& shades, uint32_t seed,
-          float shadow = 0.7f, float bumpiness = 0.0f);
+void lump(tile& t, float cx, float cy, float radius, const ramp& shades, uint32_t seed, float shadow = 0.7f,
+          float bumpiness = 0.0f);
 // Tree crowns seen from above: bumpy lit lumps on a jittered grid covering the tile.
 void crowns(tile& t, const ramp& leaves, int perside, float radius, uint32_t seed, float shadow = 0.55f);
 // Conifers from above: star-shaped crowns; with `snow` their lit side is white.

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr int ART = 32;                  // side of the icon before enlarging
-constexpr int GROUNDTOP = 22;            // first row of grass
-constexpr int TILE = 16;                 // tile side in the sheet
-constexpr int SPRITEW = 16;              // the sprite's width: all of player.png
-constexpr int SKYX = 300, SKYY = 28;     // a piece of the sky with a cloud's edge in it
-constexpr int CORNER = 3;                // radius of the rounded corners
+constexpr int ART = 32;               // side of the icon before enlarging
+constexpr int GROUNDTOP = 22;         // first row of grass
+constexpr int TILE = 16;              // tile side in the sheet
+constexpr int SPRITEW = 16;           // the sprite's width: all of player.png
+constexpr int SKYX = 300, SKYY = 28;  // a piece of the sky with a cloud's edge in it
+constexpr int CORNER = 3;             // radius of the rounded corners
 
 constexpr int GRASSX = sheetcolumn(TILE_GRASS) * TILE;  // the grass tile's cell in the sheet
 constexpr int GRASSY = sheetrow(TILE_GRASS) * TILE;

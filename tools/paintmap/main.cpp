@@ -154,15 +154,16 @@ palette readpalette(const char* path)
 {
     Image sheet = readpicture(path);
     if (sheet.width * sheet.height < TILEKINDS)
-        refuse(std::string(path) + " has " + std::to_string(sheet.width * sheet.height) +
-               " pixels, fewer than the " + std::to_string(TILEKINDS) + " colours of the tile ids");
+        refuse(std::string(path) + " has " + std::to_string(sheet.width * sheet.height) + " pixels, fewer than the " +
+               std::to_string(TILEKINDS) + " colours of the tile ids");
     const Color* pixels = static_cast<const Color*>(sheet.data);
     palette colours;
     for (int id = 0; id < TILEKINDS; id++) {
         auto [entry, added] = colours.emplace(rgbkey(pixels[id]), static_cast<uint8_t>(id));
         if (!added)
-            refuse(std::string(path) + " gives tile ids " + std::to_string(entry->second) + " and " + std::to_string(id) +
-                   " the same colour " + hexcolour(entry->first) + ", so they cannot be told apart");
+            refuse(std::string(path) + " gives tile ids " + std::to_string(entry->second) + " and " +
+                   std::to_string(id) + " the same colour " + hexcolour(entry->first) +
+                   ", so they cannot be told apart");
     }
     UnloadImage(sheet);
     return colours;

@@ -23,10 +23,10 @@
 
 namespace {
 
-const int WARMUP = 300;        // frames before the first picture: five texture ticks
-const int FRAMESPERVIEW = 3;   // frames drawn from each placed camera
-const int ENLARGE = 2;         // picture pixels per pixel of the target
-const float EYE = 2.61f;       // the camera of a player standing on ground
+const int WARMUP = 300;       // frames before the first picture: five texture ticks
+const int FRAMESPERVIEW = 3;  // frames drawn from each placed camera
+const int ENLARGE = 2;        // picture pixels per pixel of the target
+const float EYE = 2.61f;      // the camera of a player standing on ground
 
 // A camera over the centre of tile (column, row), `height` above a standing player's eye,
 // heading `heading` degrees from east (+x) toward north (+z), looking `down` degrees below

@@ -38,22 +38,22 @@ void switchscene()
 // Items and pages
 //----------------------------------------------------------------------------------------
 
-menuitem::menuitem(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id) : x(left), y(top), w(width), h(height), ID(id) {}
+menuitem::menuitem(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id)
+    : x(left), y(top), w(width), h(height), ID(id)
+{}
 
 menutext::menutext(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label)
     : menuitem(left, top, width, height, id), text(std::move(label))
-{
-}
+{}
 
-menubutton::menubutton(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label, void (*action)())
+menubutton::menubutton(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label,
+                       void (*action)())
     : menutext(left, top, width, height, id, std::move(label)), hover(false), down(false), process(action)
-{
-}
+{}
 
 menucolor::menucolor(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, Color* colour)
     : menuitem(left, top, width, height, id), value(colour)
-{
-}
+{}
 
 menupage::menupage(std::vector<menuitem*> entries, uint8_t id) : items(std::move(entries)), ID(id) {}
 
@@ -99,9 +99,9 @@ void menuinput(std::vector<menupage*>& pages, int16_t& index)
 
 // How one of the two menus shows its items.
 struct menulook {
-    float sx, sy;             // design units to target pixels
-    Color button[3];          // button rectangle when idle, hovered, pressed
-    Color label[3];           // button label when idle, hovered, pressed
+    float sx, sy;     // design units to target pixels
+    Color button[3];  // button rectangle when idle, hovered, pressed
+    Color label[3];   // button label when idle, hovered, pressed
     Vector2 (*place)(const menulook&, int left, int top, int width, int height, size_t length);
     float fontsize, spacing;
 };

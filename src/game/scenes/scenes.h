@@ -53,7 +53,8 @@ public:
     bool hover;
     bool down;
     void (*process)();
-    menubutton(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label, void (*action)());
+    menubutton(int32_t left, int32_t top, int32_t width, int32_t height, uint8_t id, std::string label,
+               void (*action)());
 };
 
 // A filled rectangle in the colour `value` points at.

@@ -26,12 +26,12 @@ bool f1 = true;
 bool f3 = false;
 
 static const float DEGREESHARE = 0.0027777778f;  // one degree as a share of a full turn
-static const int SKYSLICEWIDTH = 100;   // the view shows the sky's width over the whole hundreds of render width
-static const Vector3 ORIGIN = {0, 0, 0};   // a white cube marks the world's origin
+static const int SKYSLICEWIDTH = 100;     // the view shows the sky's width over the whole hundreds of render width
+static const Vector3 ORIGIN = {0, 0, 0};  // a white cube marks the world's origin
 static const float MARKERSIZE = 1;
-static const float SPRITELIFT = 1;                   // the sprite's centre above the feet
+static const float SPRITELIFT = 1;  // the sprite's centre above the feet
 static const Vector2 SPRITESIZE = {1, 2};
-static const int BARROWS = 50;  // the status bar's height in internal pixels
+static const int BARROWS = 50;                      // the status bar's height in internal pixels
 static const float TEXTSIZE = 17, TEXTSPACING = 2;  // the debug text, before scaling to the window
 
 // DrawMesh binds only a material's own maps, each on the texture unit of its slot, and points
@@ -121,11 +121,17 @@ static void settoolbaruniforms(const playerstats& stats)
         int location;
         float value;
     } uniforms[] = {
-        {timeloc, static_cast<float>(GetTime())}, {healthloc, stats.health}, {staminaloc, stats.stamina},
-        {manaloc, stats.mana}, {energyloc, stats.energy}, {fatigueloc, stats.fatigue},
-        {radioloc, stats.radioactivity}, {xploc, stats.xp},
+        {timeloc, static_cast<float>(GetTime())},
+        {healthloc, stats.health},
+        {staminaloc, stats.stamina},
+        {manaloc, stats.mana},
+        {energyloc, stats.energy},
+        {fatigueloc, stats.fatigue},
+        {radioloc, stats.radioactivity},
+        {xploc, stats.xp},
     };
-    for (const auto& uniform : uniforms) SetShaderValue(toolbarshader, uniform.location, &uniform.value, SHADER_UNIFORM_FLOAT);
+    for (const auto& uniform : uniforms)
+        SetShaderValue(toolbarshader, uniform.location, &uniform.value, SHADER_UNIFORM_FLOAT);
 }
 
 // The status bar and the debug text; F1 hides both.

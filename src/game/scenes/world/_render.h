@@ -9,18 +9,18 @@
 #include <raylib.h>
 #include <string>
 
-extern int flip;            // the tile shader's flip flag, 0 in every frame
-extern float playerrotx;    // every turn summed, degrees: scrolls the sky sideways
-extern float playerroty;    // half of every look up or down, held near 101 to 179: scrolls it up and down
-extern int texturesupdt;    // updates since the last texture tick
-extern float y;             // the texture clock, advanced at every tick
-extern bool drawnworld;     // the world is the painted map rather than generated
-extern float yaccel;        // vertical speed of the camera, units per update, up positive
-extern int16_t ptx, ptz;    // the player's tile column and row
-extern uint8_t currenttile; // the id of the player's tile
-extern int16_t page;        // the world's open menu page, -1 when closed
-extern bool f1;             // the status bar (and with f3 the debug text) is shown
-extern bool f3;             // the debug text is shown while the status bar is
+extern int flip;             // the tile shader's flip flag, 0 in every frame
+extern float playerrotx;     // every turn summed, degrees: scrolls the sky sideways
+extern float playerroty;     // half of every look up or down, held near 101 to 179: scrolls it up and down
+extern int texturesupdt;     // updates since the last texture tick
+extern float y;              // the texture clock, advanced at every tick
+extern bool drawnworld;      // the world is the painted map rather than generated
+extern float yaccel;         // vertical speed of the camera, units per update, up positive
+extern int16_t ptx, ptz;     // the player's tile column and row
+extern uint8_t currenttile;  // the id of the player's tile
+extern int16_t page;         // the world's open menu page, -1 when closed
+extern bool f1;              // the status bar (and with f3 the debug text) is shown
+extern bool f3;              // the debug text is shown while the status bar is
 
 const int GROUNDMESHES = 3;  // the ground rings of the ground model, nearest first
 

@@ -21,10 +21,12 @@ FastNoiseLite texturenoise(1337);
 float dragx = 0, dragz = 0;
 
 gradient grass = {{0.0f, {20, 110, 18, 255}}, {0.1f, {55, 156, 60, 255}}, {0.98f, {111, 255, 122, 255}}};
-gradient water = {{0.1f, {100, 150, 200, 255}}, {0.38f, {162, 205, 255, 255}},
-                  {0.58f, {255, 255, 255, 255}}, {0.98f, {162, 205, 255, 255}}};
-gradient lava = {{0.1f, {130, 26, 0, 255}}, {0.38f, {223, 66, 0, 255}},
-                 {0.58f, {255, 180, 180, 255}}, {0.98f, {223, 66, 0, 255}}};
+gradient water = {{0.1f, {100, 150, 200, 255}},
+                  {0.38f, {162, 205, 255, 255}},
+                  {0.58f, {255, 255, 255, 255}},
+                  {0.98f, {162, 205, 255, 255}}};
+gradient lava = {
+    {0.1f, {130, 26, 0, 255}}, {0.38f, {223, 66, 0, 255}}, {0.58f, {255, 180, 180, 255}}, {0.98f, {223, 66, 0, 255}}};
 
 int tileX = sheetcolumn(TILE_GRASS), tileY = sheetrow(TILE_GRASS);
 int roadsx[ROADCOUNT] = {sheetcolumn(ROADTILES[0]), sheetcolumn(ROADTILES[1]), sheetcolumn(ROADTILES[2]),
@@ -40,17 +42,15 @@ static gradient phase(Color cloud, Color sky) { return {{0.0f, cloud}, {0.4f, sk
 gradient daynight[6] = {
     phase({121, 121, 121, 255}, {30, 0, 21, 255}),   // night
     phase({192, 192, 192, 255}, {0, 110, 90, 255}),  // dawn
-    phase({245, 245, 245, 255}, {64, 142, 139, 255}),
-    phase({140, 140, 140, 255}, {92, 46, 0, 255}),
-    phase({121, 121, 121, 255}, {24, 0, 0, 255}),
-    phase({24, 24, 24, 255}, {0, 0, 0, 255}),
+    phase({245, 245, 245, 255}, {64, 142, 139, 255}), phase({140, 140, 140, 255}, {92, 46, 0, 255}),
+    phase({121, 121, 121, 255}, {24, 0, 0, 255}),     phase({24, 24, 24, 255}, {0, 0, 0, 255}),
 };
 
 short rows[8][2] = {{0, 11}, {10, 21}, {20, 31}, {30, 41}, {40, 51}, {50, 61}, {60, 71}, {70, 81}};
 char row = 0;
 bool first = true;
 
-static const int SKY_ROWS = 81;     // the bands reach row 80
+static const int SKY_ROWS = 81;       // the bands reach row 80
 static const int SHEET_CHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
 static const Color BLACK_EDGE = {0, 0, 0, 255};
 
@@ -370,7 +370,9 @@ static void halve(const unsigned char* from, int width, int height, unsigned cha
         const unsigned char* top = from + 2 * line * rowbytes;
         const unsigned char* bottom = top + rowbytes;
         for (int x = 0; x < width / 2; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
-            for (int c = 0; c < SHEET_CHANNELS; c++, to++) *to = static_cast<unsigned char>((top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+            for (int c = 0; c < SHEET_CHANNELS; c++, to++)
+                *to = static_cast<unsigned char>(
+                    (top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
     }
 }
 

@@ -17,16 +17,16 @@ extern const char* sheetfile;       // the file the tile sheet came from, for me
 extern FastNoiseLite texturenoise;  // shared by the tile passes and the sky
 extern float dragx, dragz;          // drift of the water, lava and grass patterns
 extern gradient grass, water, lava;
-extern int tileX, tileY;            // the plain grass tile
+extern int tileX, tileY;                          // the plain grass tile
 extern int roadsx[ROADCOUNT], roadsz[ROADCOUNT];  // the road tiles whose green verges take the grass colour
-extern float previdx;               // the grass pass's running noise value
-extern bool genpixel;               // the grass pass samples every other pixel
-extern char buf[32];                // the last logged cycle count
+extern float previdx;                             // the grass pass's running noise value
+extern bool genpixel;                             // the grass pass samples every other pixel
+extern char buf[32];                              // the last logged cycle count
 
-extern gradient daynight[6];        // cloud (0.0) and clear sky (0.4) colour of each part of the day
-extern short rows[8][2];            // the sky's refresh bands: first row, end row
-extern char row;                    // the next band
-extern bool first;                  // the sky has not been painted yet
+extern gradient daynight[6];  // cloud (0.0) and clear sky (0.4) colour of each part of the day
+extern short rows[8][2];      // the sky's refresh bands: first row, end row
+extern char row;              // the next band
+extern bool first;            // the sky has not been painted yet
 
 void updatetextures();
 // The three tile passes and the sky refresh, on the CPU only; false when the sheet could
@@ -41,5 +41,5 @@ void waternoise(FastNoiseLite& noise);
 void lavanoise(FastNoiseLite& noise);
 void skynoise(FastNoiseLite& noise);
 
-Color grasscolor(float v);                       // the grass colour of a noise value
+Color grasscolor(float v);                        // the grass colour of a noise value
 Color stopcolor(float n, const gradient& stops);  // water and lava: four stops from 0.1 to 0.98

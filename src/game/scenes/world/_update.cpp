@@ -216,19 +216,19 @@ void map::updatechunks()
 //----------------------------------------------------------------------------------------
 
 static const float EDGE = CENTRETILE * TILEUNITS - 1;  // the camera stays a unit inside the grid
-static const double EYEHEIGHT = 1.6;     // camera above the feet
-static const float STANDING = 1.01f;     // feet on ground or a bridge
-static const float WADING = -0.8f;       // feet in liquid
+static const double EYEHEIGHT = 1.6;                   // camera above the feet
+static const float STANDING = 1.01f;                   // feet on ground or a bridge
+static const float WADING = -0.8f;                     // feet in liquid
 static const float WALK = 0.01f, SPRINT = 0.11f;
 static const float AIRBORNEBOOST = 3;
 static const float JUMP = 0.1f;
-static const float FLOATUP = 0.05f;      // rising against a shore
-static const float TURN = 1.9f;          // degrees per update
+static const float FLOATUP = 0.05f;  // rising against a shore
+static const float TURN = 1.9f;      // degrees per update
 static const float SKYTILTMIN = 101, SKYTILTMAX = 179;
 static const float THIRDPERSONBACK = 6, THIRDPERSONUP = 1;
 
-static int prevy;                        // the feet's height before this update, whole units
-static Vector3 forward = {1, 0, 0};     // the camera's view direction, unit length
+static int prevy;                    // the feet's height before this update, whole units
+static Vector3 forward = {1, 0, 0};  // the camera's view direction, unit length
 
 // Tile column and row of a position: columns grow with x, rows toward -z.
 static int tilecolumn(float x) { return CENTRETILE + static_cast<int>(x / TILEUNITS) - (x < 0); }

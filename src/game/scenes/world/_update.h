@@ -16,7 +16,7 @@
 #include <raylib.h>
 #include <string>
 
-extern float sped;         // horizontal speed of this update, shown by the debug text
+extern float sped;        // horizontal speed of this update, shown by the debug text
 extern bool thirdperson;  // the view is drawn from the camera behind the player
 
 // The climate: heat, humidity and population, sampled at chunk coordinates.

@@ -52,12 +52,8 @@ uint8_t mist(int32_t, int32_t, uint8_t) { return TILE_MIST; }
 
 // Four entries per heat class, coldest first; within a class, driest first.
 biome genbiome[BIOMES] = {
-    colddesert, permafrost,      snowyhills,    glaciers,
-    arctictundra, tundra,        alpinetundra,  taiga,
-    rockydesert, openshrubland,  borealforest,  tempebroad,
-    semi_arid,  grassland,       temperatecone, woodland,
-    desert,     savanna,         mediterranean, rainforest,
-    saline,     tropicalsavanna, tropical,      tropicalrain,
-    scorched,   lumen,           badlands,      mangrove,
-    boiling,    moltenruins,     ruins,         mist,
+    colddesert,  permafrost,    snowyhills,    glaciers,   arctictundra, tundra,          alpinetundra,  taiga,
+    rockydesert, openshrubland, borealforest,  tempebroad, semi_arid,    grassland,       temperatecone, woodland,
+    desert,      savanna,       mediterranean, rainforest, saline,       tropicalsavanna, tropical,      tropicalrain,
+    scorched,    lumen,         badlands,      mangrove,   boiling,      moltenruins,     ruins,         mist,
 };
