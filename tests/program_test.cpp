@@ -85,18 +85,20 @@ std::pair<int32_t, int32_t> bmpsize(const std::string& file)
     return {width, height};
 }
 
-// The game on display, in a scratch working directory of its own with the real resources.
+// The game on display, in a scratch working directory of its own with the real resources
+// and, when given, a "save.cfg" of that text.
 struct Session {
     std::string dir;
     Program game;
     std::string window;  // empty when it never appeared
 };
 
-Session startsession(const PrivateDisplay& display)
+Session startsession(const PrivateDisplay& display, const std::string& settings = "")
 {
     Session session;
     session.dir = scratchdir();
     EXPECT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
+    if (!settings.empty()) writefile(session.dir + "/save.cfg", settings);
     session.game = startprogram({GAME_BINARY}, session.dir, {"DISPLAY=" + display.name()});
     session.window = findwindow(display, session.game.pid);
     return session;
@@ -181,19 +183,17 @@ TEST(Program, WhereTheDisplayReportsNoRefreshRateItRunsAtSixtyFrames)
 }
 
 // A closed terminal, Ctrl+C or a logout: the game ends as after Left Alt + F4, with the
-// settings changed in play saved and the map picture written.
+// settings saved and the map picture written. The settings it starts from hold one changed
+// value and nothing else, so the whole file comes back only if the game wrote it. (Changing
+// it through the menus first would make the test depend on the timing of clicks in a slow
+// build; the played session above covers the menus.)
 TEST(Program, ASignalEndsTheGameLikeLeftAltF4)
 {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         PrivateDisplay display;
-        Session session = startsession(display);
+        Session session = startsession(display, "gr.internalres=false\n");
         ASSERT_FALSE(session.window.empty()) << "the window never appeared";
-        Hands hands(display, session.window, "");
-        hands.hold("Escape", 0.2);
-        hands.click(ROW_X, PAUSE_OPTIONS_Y);
-        hands.click(ROW_X, GRAPHICS_Y);
-        hands.click(ROW_X, INTERNALRES_Y);
         kill(session.game.pid, signal);
         ProgramRun run = waitprogram(session.game, 60);
         EXPECT_EQ(run.status, 0) << run.output;
