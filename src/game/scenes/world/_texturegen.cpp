@@ -7,6 +7,8 @@
 #include "tiles.h"
 #include "world.h"
 
+#include <GL/gl.h>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <raymath.h>
@@ -362,39 +364,123 @@ static void sheetfilter()
     rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
 }
 
-// One mipmap level from the one before: each texel the mean of 2 x 2 texels, per channel.
-static void halve(const unsigned char* from, int width, int height, unsigned char* to)
+// The painted sheet followed by its mipmaps, for as long as a cell's edge halves evenly, so
+// that no texel of any level takes colour from two cells. The buffer and its levels are
+// kept from one tick to the next.
+struct chainlevel {
+    size_t start;       // where the level starts in the chain
+    int width, height;  // in texels
+};
+static std::vector<unsigned char> chain;
+static std::vector<chainlevel> chainlevels;
+static Texture2D chaintexture;  // the texture last made from the chain
+
+// A rectangle of texels of the painted sheet, and of the levels it halves into.
+struct sheetarea {
+    int x, y, width, height;
+};
+
+static sheetarea halved(sheetarea area) { return {area.x / 2, area.y / 2, area.width / 2, area.height / 2}; }
+
+static unsigned char* chaintexel(const chainlevel& mip, int x, int line)
 {
-    size_t rowbytes = static_cast<size_t>(width) * SHEET_CHANNELS;
-    for (int line = 0; line < height / 2; line++) {
-        const unsigned char* top = from + 2 * line * rowbytes;
-        const unsigned char* bottom = top + rowbytes;
-        for (int x = 0; x < width / 2; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
-            for (int c = 0; c < SHEET_CHANNELS; c++, to++)
-                *to = static_cast<unsigned char>(
-                    (top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+    return chain.data() + mip.start + (static_cast<size_t>(line) * mip.width + x) * SHEET_CHANNELS;
+}
+
+// Lays the levels out for the sheet's size; the buffer grows only for a larger sheet.
+static void layoutchain()
+{
+    chainlevels.clear();
+    size_t end = 0;
+    int width = sheet.width, height = sheet.height, cell = sheet.width / SHEETCOLUMNS;
+    for (;; width /= 2, height /= 2, cell /= 2) {
+        chainlevels.push_back({end, width, height});
+        end += static_cast<size_t>(width) * height * SHEET_CHANNELS;
+        if (cell % 2 != 0 || width % 2 != 0 || height % 2 != 0) break;
+    }
+    chain.resize(end);
+}
+
+// The area of the sheet into level 0, then halved into each level after it: every texel
+// the mean of 2 x 2 texels of the level before, per channel.
+static void makemipmaps(sheetarea area)
+{
+    const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
+    for (int line = area.y; line < area.y + area.height; line++) {
+        const unsigned char* from = pixels + (static_cast<size_t>(line) * sheet.width + area.x) * SHEET_CHANNELS;
+        memcpy(chaintexel(chainlevels[0], area.x, line), from, static_cast<size_t>(area.width) * SHEET_CHANNELS);
+    }
+    for (size_t mip = 1; mip < chainlevels.size(); mip++) {
+        area = halved(area);
+        const chainlevel& above = chainlevels[mip - 1];
+        for (int line = area.y; line < area.y + area.height; line++) {
+            const unsigned char* top = chaintexel(above, 2 * area.x, 2 * line);
+            const unsigned char* bottom = chaintexel(above, 2 * area.x, 2 * line + 1);
+            unsigned char* to = chaintexel(chainlevels[mip], area.x, line);
+            for (int x = 0; x < area.width; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
+                for (int c = 0; c < SHEET_CHANNELS; c++, to++)
+                    *to = static_cast<unsigned char>(
+                        (top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+        }
     }
 }
 
-// The painted sheet followed by its mipmaps, for as long as a cell's edge halves evenly. The
-// buffer is kept from one tick to the next.
-static const std::vector<unsigned char>& sheetwithmipmaps(int& levels)
+// The cells a tick paints: the grass, the road tiles with their verges, the water and the lava.
+static const int REPAINTEDCELLS = 3 + ROADCOUNT;
+
+static std::array<sheetarea, REPAINTEDCELLS> repaintedareas()
 {
-    static std::vector<unsigned char> chain;
-    int width = sheet.width, height = sheet.height, cell = sheet.width >> 4;
-    const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
-    chain.assign(pixels, pixels + static_cast<size_t>(width) * height * SHEET_CHANNELS);
-    size_t levelstart = 0;  // where the level being halved starts
-    for (levels = 1; cell % 2 == 0 && width % 2 == 0 && height % 2 == 0; levels++) {
-        size_t next = chain.size();
-        chain.resize(next + static_cast<size_t>(width / 2) * (height / 2) * SHEET_CHANNELS);
-        halve(chain.data() + levelstart, width, height, chain.data() + next);
-        levelstart = next;
-        width /= 2;
-        height /= 2;
-        cell /= 2;
+    int size = sheet.width / SHEETCOLUMNS;
+    auto area = [size](int column, int line) { return sheetarea{column * size, line * size, size, size}; };
+    std::array<sheetarea, REPAINTEDCELLS> areas = {area(tileX, tileY),
+                                                   area(sheetcolumn(TILE_WATER), sheetrow(TILE_WATER)),
+                                                   area(sheetcolumn(TILE_LAVA), sheetrow(TILE_LAVA))};
+    for (int road = 0; road < ROADCOUNT; road++) areas[3 + road] = area(roadsx[road], roadsz[road]);
+    return areas;
+}
+
+// The area at every level of the texture made from the chain. raylib updates only a
+// texture's first level, so the levels go to the driver directly.
+static void sendarea(sheetarea area)
+{
+    for (size_t mip = 0; mip < chainlevels.size(); mip++) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, chainlevels[mip].width);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(mip), area.x, area.y, area.width, area.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, chaintexel(chainlevels[mip], area.x, area.y));
+        area = halved(area);
     }
-    return chain;
+}
+
+// The texture still holds the chain when it is the one made from it, for a sheet of the
+// same size and format: a sheet loaded anew comes with a texture of its own, of one level.
+static bool texturehaschain()
+{
+    return tilesheet.id != 0 && tilesheet.id == chaintexture.id && tilesheet.mipmaps == chaintexture.mipmaps &&
+           sheet.width == chaintexture.width && sheet.height == chaintexture.height &&
+           sheet.format == chaintexture.format;
+}
+
+// The whole chain, made and sent up in a new texture.
+static void remakesheettexture()
+{
+    layoutchain();
+    makemipmaps({0, 0, sheet.width, sheet.height});
+    Image withmipmaps = {chain.data(), sheet.width, sheet.height, static_cast<int>(chainlevels.size()), sheet.format};
+    UnloadTexture(tilesheet);
+    tilesheet = LoadTextureFromImage(withmipmaps);
+    chaintexture = tilesheet;
+    sheetfilter();
+}
+
+// Only the repainted cells, at every level, into the texture that holds the rest.
+static void updatesheettexture()
+{
+    std::array<sheetarea, REPAINTEDCELLS> areas = repaintedareas();
+    for (const sheetarea& area : areas) makemipmaps(area);
+    glBindTexture(GL_TEXTURE_2D, tilesheet.id);
+    for (const sheetarea& area : areas) sendarea(area);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // The painted sheet goes up with its mipmaps, made here: the renderer's own making of them
@@ -410,12 +496,8 @@ static void uploadsheet(bool painted)
         }
         return;
     }
-    int levels = 1;
-    const std::vector<unsigned char>& chain = sheetwithmipmaps(levels);
-    Image withmipmaps = {const_cast<unsigned char*>(chain.data()), sheet.width, sheet.height, levels, sheet.format};
-    UnloadTexture(tilesheet);
-    tilesheet = LoadTextureFromImage(withmipmaps);
-    sheetfilter();
+    if (texturehaschain()) updatesheettexture();
+    else remakesheettexture();
 }
 
 bool painttextures()
