@@ -473,6 +473,23 @@ std::vector<unsigned char> bytes(const Image& image, int bytesperpixel)
     return {data, data + image.width * image.height * bytesperpixel};
 }
 
+// A tick sends up only the band it repainted: after the first refresh and after each band,
+// the sky's texture holds the whole picture, so a band sent to the wrong rows, or not at
+// all, shows here.
+TEST_F(Sky, TheTextureHoldsThePictureAfterEveryRefresh)
+{
+    UnloadTexture(skytexture);  // made from the picture before its first refresh, as the world does
+    skytexture = LoadTextureFromImage(skybox);
+    for (int tick = 0; tick < 10; tick++) {
+        y += 5;
+        updatetextures();
+        Image sent = LoadImageFromTexture(skytexture);
+        ASSERT_EQ(sent.format, skybox.format);
+        EXPECT_TRUE(bytes(sent, 3) == bytes(skybox, 3)) << "tick " << tick;
+        UnloadImage(sent);
+    }
+}
+
 TEST_F(Sky, TwoRunsFromTheSameStartGiveTheSameTextures)
 {
     UnloadImage(sheet);

@@ -255,18 +255,22 @@ static void lavapass(int size)
 
 // The first refresh paints the whole sky three times, so that the averaged pixels settle;
 // later ones repaint one band each.
-static void refreshsky()
+static skyband refreshsky()
 {
     skynoise(texturenoise);
+    skyband painted = {0, 0};
     if (!paintablesky()) {
         gensky(0, 0, 0, 0);
     } else if (first) {
         for (int pass = 0; pass < 3; pass++) gensky(0, 0, skybox.width, skybox.height);
+        painted = {0, skybox.height};
     } else {
-        gensky(0, rows[static_cast<int>(row)][0], skybox.width, rows[static_cast<int>(row)][1]);
+        painted = {rows[static_cast<int>(row)][0], rows[static_cast<int>(row)][1]};
+        gensky(0, painted.top, skybox.width, painted.end);
     }
     row = static_cast<char>((row + 1) % 8);
     first = false;
+    return painted;
 }
 
 static unsigned char* skypixel(int x, int z)
@@ -340,19 +344,6 @@ void gensky(int startx, int startz, int width, int height)
 //----------------------------------------------------------------------------------------
 // The texture tick
 //----------------------------------------------------------------------------------------
-
-// Sends a repainted image to its texture, remaking the texture when the image no longer
-// matches it (after a conversion).
-static void upload(Texture2D& texture, const Image& image)
-{
-    if (!image.data) return;
-    if (texture.width == image.width && texture.height == image.height && texture.format == image.format) {
-        UpdateTexture(texture, image.data);
-        return;
-    }
-    UnloadTexture(texture);
-    texture = LoadTextureFromImage(image);
-}
 
 // The ground's shader reads each cell's mean colour, and the means of square blocks of it,
 // from the sheet's mipmaps, down to the level where one texel is one cell: no texel of those
@@ -500,15 +491,30 @@ static void uploadsheet(bool painted)
     else remakesheettexture();
 }
 
-bool painttextures()
+// Sends the sky's repainted rows to its texture, remaking the texture when the picture no
+// longer matches it (after a conversion).
+static void uploadsky(skyband painted)
+{
+    if (!skybox.data) return;
+    if (skytexture.width == skybox.width && skytexture.height == skybox.height && skytexture.format == skybox.format) {
+        Rectangle band = {0, static_cast<float>(painted.top), static_cast<float>(skybox.width),
+                          static_cast<float>(painted.end - painted.top)};
+        if (painted.end > painted.top) UpdateTextureRec(skytexture, band, skypixel(0, painted.top));
+        return;
+    }
+    UnloadTexture(skytexture);
+    skytexture = LoadTextureFromImage(skybox);
+}
+
+paintedtextures painttextures()
 {
     bool paintable = paintablesheet();
     int size = paintable ? sheet.width / SHEETCOLUMNS : 0;
     grasspass(size);
     waterpass(size);
     lavapass(size);
-    refreshsky();
-    return paintable;
+    skyband sky = refreshsky();
+    return {paintable, sky};
 }
 
 void updatetextures()
@@ -516,10 +522,10 @@ void updatetextures()
     dragx += 0.5f;
     dragz += 1.5f;
     unsigned long long start = __rdtsc();
-    bool painted = painttextures();
+    paintedtextures painted = painttextures();
     unsigned long long end = __rdtsc();
     format_number(static_cast<long long>(end - start), buf);
     success("cycles: %s", buf);
-    uploadsheet(painted);
-    upload(skytexture, skybox);
+    uploadsheet(painted.sheet);
+    uploadsky(painted.sky);
 }
