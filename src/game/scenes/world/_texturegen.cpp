@@ -7,7 +7,6 @@
 #include "tiles.h"
 #include "world.h"
 
-#include <GL/gl.h>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -430,18 +429,6 @@ static std::array<sheetarea, REPAINTEDCELLS> repaintedareas()
     return areas;
 }
 
-// The area at every level of the texture made from the chain. raylib updates only a
-// texture's first level, so the levels go to the driver directly.
-static void sendarea(sheetarea area)
-{
-    for (size_t mip = 0; mip < chainlevels.size(); mip++) {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, chainlevels[mip].width);
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(mip), area.x, area.y, area.width, area.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, chaintexel(chainlevels[mip], area.x, area.y));
-        area = halved(area);
-    }
-}
-
 // The texture still holds the chain when it is the one made from it, for a sheet of the
 // same size and format: a sheet loaded anew comes with a texture of its own, of one level.
 static bool texturehaschain()
@@ -451,11 +438,10 @@ static bool texturehaschain()
            sheet.format == chaintexture.format;
 }
 
-// The whole chain, made and sent up in a new texture.
-static void remakesheettexture()
+// The chain sent up whole, in a texture made anew: raylib updates only a texture's first
+// level, and making the levels on the processor is cheaper than the renderer's own.
+static void sendchain()
 {
-    layoutchain();
-    makemipmaps({0, 0, sheet.width, sheet.height});
     Image withmipmaps = {chain.data(), sheet.width, sheet.height, static_cast<int>(chainlevels.size()), sheet.format};
     UnloadTexture(tilesheet);
     tilesheet = LoadTextureFromImage(withmipmaps);
@@ -463,15 +449,19 @@ static void remakesheettexture()
     sheetfilter();
 }
 
-// Only the repainted cells, at every level, into the texture that holds the rest.
+// The whole chain, made and sent up.
+static void remakesheettexture()
+{
+    layoutchain();
+    makemipmaps({0, 0, sheet.width, sheet.height});
+    sendchain();
+}
+
+// Only the repainted cells halved again at every level; the chain goes up whole.
 static void updatesheettexture()
 {
-    std::array<sheetarea, REPAINTEDCELLS> areas = repaintedareas();
-    for (const sheetarea& area : areas) makemipmaps(area);
-    glBindTexture(GL_TEXTURE_2D, tilesheet.id);
-    for (const sheetarea& area : areas) sendarea(area);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    for (const sheetarea& area : repaintedareas()) makemipmaps(area);
+    sendchain();
 }
 
 // The painted sheet goes up with its mipmaps, made here: the renderer's own making of them
