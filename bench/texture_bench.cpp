@@ -1,11 +1,14 @@
 // The animated textures on the CPU: one texture tick (the grass, water and lava passes and
-// one band of the sky) and the first tick, which paints the whole sky three times. Uploads
-// are not included. Runs on the shipped sheet and sky, read from the repository's res/.
+// one band of the sky) and the first tick, which paints the whole sky three times, uploads
+// not included; then, when an X display is at hand (DISPLAY), the tick as the game runs it,
+// with the sheet's mipmaps made and both textures sent up. Runs on the shipped sheet and
+// sky, read from the repository's res/.
 #include <benchmark/benchmark.h>
 
 #include "game/scenes/world/_texturegen.h"
 #include "game/scenes/world/_render.h"
 #include "game/scenes/world/world.h"
+#include "term.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,5 +51,35 @@ void FirstTextureTick(benchmark::State& state)
     }
 }
 BENCHMARK(FirstTextureTick)->Unit(benchmark::kMillisecond);
+
+// A hidden window whose OpenGL context takes the uploads, with the sheet and the sky in
+// textures as the world loads them; false without an X display.
+bool loadtextures()
+{
+    if (tilesheet.id) return true;
+    if (!getenv("DISPLAY")) return false;
+    SetConfigFlags(FLAG_WINDOW_HIDDEN);
+    InitWindow(64, 64, "texture bench");
+    if (!IsWindowReady()) return false;
+    loadimages();
+    tilesheet = LoadTextureFromImage(sheet);
+    skytexture = LoadTextureFromImage(skybox);
+    level.setvalue(1);  // no line for every tick
+    updatetextures();   // the first, which makes the sheet's texture
+    return true;
+}
+
+void UploadedTextureTick(benchmark::State& state)
+{
+    if (!loadtextures()) {
+        state.SkipWithError("needs an X display");
+        return;
+    }
+    for (auto _ : state) {
+        y += 0.1f;
+        updatetextures();
+    }
+}
+BENCHMARK(UploadedTextureTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace

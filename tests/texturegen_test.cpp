@@ -170,6 +170,70 @@ TEST_F(TexturePasses, EveryTickSendsTheMeansOfTheCellsWithTheSheet)
     }
 }
 
+// The sheet's levels as making the whole chain anew gives them: each texel of a level the
+// rounded mean of 2 x 2 texels of the level before, down to the level of one texel a cell.
+std::vector<std::vector<Color>> wholechain(const Image& image, int levels)
+{
+    std::vector<std::vector<Color>> chain(1);
+    const Color* pixels = static_cast<const Color*>(image.data);
+    chain[0].assign(pixels, pixels + image.width * image.height);
+    for (int level = 1, width = image.width, height = image.height; level < levels; level++) {
+        const std::vector<Color>& above = chain.back();
+        std::vector<Color> below;
+        for (int line = 0; line < height / 2; line++)
+            for (int x = 0; x < width / 2; x++) {
+                const Color quad[4] = {above[2 * line * width + 2 * x], above[2 * line * width + 2 * x + 1],
+                                       above[(2 * line + 1) * width + 2 * x],
+                                       above[(2 * line + 1) * width + 2 * x + 1]};
+                auto mean = [&quad](unsigned char Color::*channel) {
+                    return static_cast<unsigned char>(
+                        (quad[0].*channel + quad[1].*channel + quad[2].*channel + quad[3].*channel + 2) / 4);
+                };
+                below.push_back({mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)});
+            }
+        chain.push_back(below);
+        width /= 2;
+        height /= 2;
+    }
+    return chain;
+}
+
+// A tick sends up only the cells it repainted. After any number of ticks, and after the
+// sheet is swapped for another altitude's (whose texture may take the old one's id), every
+// level of the texture holds what making the whole chain from the painted sheet gives: a
+// level or a cell left out would show here.
+TEST(SheetMipmaps, EveryLevelIsWhatAWholeRebuildGives)
+{
+    const int LEVELS = 5;  // a 16-texel cell halves four times
+    startgame();
+    const struct {
+        const char* step;
+        const char* sheetfile;  // swapped for this one first, as climbing does
+        int ticks;
+    } steps[] = {
+        {"the start", nullptr, 0},
+        {"three ticks", nullptr, 3},
+        {"the sheet above", "res/images/tilesheetl1.png", 1},
+        {"two ticks more", nullptr, 2},
+        {"the sheet below again", "res/images/tilesheet.png", 2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        if (step.sheetfile) loadsheet(step.sheetfile);
+        for (int tick = 0; tick < step.ticks; tick++) updatetextures();
+        ASSERT_EQ(tilesheet.mipmaps, LEVELS);
+        std::vector<std::vector<Color>> expected = wholechain(sheet, LEVELS);
+        for (int level = 0; level < LEVELS; level++) {
+            std::vector<Color> sent = mipmaplevel(tilesheet, level);
+            ASSERT_EQ(sent.size(), expected[level].size());
+            for (size_t i = 0; i < sent.size(); i++)
+                ASSERT_TRUE(samergb(sent[i], expected[level][i]) && sent[i].a == expected[level][i].a)
+                    << "level " << level << " texel " << i << ": " << describe(sent[i]) << " instead of "
+                    << describe(expected[level][i]);
+        }
+    }
+}
+
 TEST_F(TexturePasses, AGrayscaleSheetIsConvertedAndAShortOneSkipped)
 {
     UnloadImage(sheet);
@@ -407,6 +471,23 @@ std::vector<unsigned char> bytes(const Image& image, int bytesperpixel)
 {
     const unsigned char* data = static_cast<unsigned char*>(image.data);
     return {data, data + image.width * image.height * bytesperpixel};
+}
+
+// A tick sends up only the band it repainted: after the first refresh and after each band,
+// the sky's texture holds the whole picture, so a band sent to the wrong rows, or not at
+// all, shows here.
+TEST_F(Sky, TheTextureHoldsThePictureAfterEveryRefresh)
+{
+    UnloadTexture(skytexture);  // made from the picture before its first refresh, as the world does
+    skytexture = LoadTextureFromImage(skybox);
+    for (int tick = 0; tick < 10; tick++) {
+        y += 5;
+        updatetextures();
+        Image sent = LoadImageFromTexture(skytexture);
+        ASSERT_EQ(sent.format, skybox.format);
+        EXPECT_TRUE(bytes(sent, 3) == bytes(skybox, 3)) << "tick " << tick;
+        UnloadImage(sent);
+    }
 }
 
 TEST_F(Sky, TwoRunsFromTheSameStartGiveTheSameTextures)

@@ -7,6 +7,7 @@
 #include "tiles.h"
 #include "world.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <raymath.h>
@@ -253,18 +254,22 @@ static void lavapass(int size)
 
 // The first refresh paints the whole sky three times, so that the averaged pixels settle;
 // later ones repaint one band each.
-static void refreshsky()
+static skyband refreshsky()
 {
     skynoise(texturenoise);
+    skyband painted = {0, 0};
     if (!paintablesky()) {
         gensky(0, 0, 0, 0);
     } else if (first) {
         for (int pass = 0; pass < 3; pass++) gensky(0, 0, skybox.width, skybox.height);
+        painted = {0, skybox.height};
     } else {
-        gensky(0, rows[static_cast<int>(row)][0], skybox.width, rows[static_cast<int>(row)][1]);
+        painted = {rows[static_cast<int>(row)][0], rows[static_cast<int>(row)][1]};
+        gensky(0, painted.top, skybox.width, painted.end);
     }
     row = static_cast<char>((row + 1) % 8);
     first = false;
+    return painted;
 }
 
 static unsigned char* skypixel(int x, int z)
@@ -339,19 +344,6 @@ void gensky(int startx, int startz, int width, int height)
 // The texture tick
 //----------------------------------------------------------------------------------------
 
-// Sends a repainted image to its texture, remaking the texture when the image no longer
-// matches it (after a conversion).
-static void upload(Texture2D& texture, const Image& image)
-{
-    if (!image.data) return;
-    if (texture.width == image.width && texture.height == image.height && texture.format == image.format) {
-        UpdateTexture(texture, image.data);
-        return;
-    }
-    UnloadTexture(texture);
-    texture = LoadTextureFromImage(image);
-}
-
 // The ground's shader reads each cell's mean colour, and the means of square blocks of it,
 // from the sheet's mipmaps, down to the level where one texel is one cell: no texel of those
 // levels takes colour from two cells. Between levels it blends, within one it takes the
@@ -362,39 +354,114 @@ static void sheetfilter()
     rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
 }
 
-// One mipmap level from the one before: each texel the mean of 2 x 2 texels, per channel.
-static void halve(const unsigned char* from, int width, int height, unsigned char* to)
+// The painted sheet followed by its mipmaps, for as long as a cell's edge halves evenly, so
+// that no texel of any level takes colour from two cells. The buffer and its levels are
+// kept from one tick to the next.
+struct chainlevel {
+    size_t start;       // where the level starts in the chain
+    int width, height;  // in texels
+};
+static std::vector<unsigned char> chain;
+static std::vector<chainlevel> chainlevels;
+static Texture2D chaintexture;  // the texture last made from the chain
+
+// A rectangle of texels of the painted sheet, and of the levels it halves into.
+struct sheetarea {
+    int x, y, width, height;
+};
+
+static sheetarea halved(sheetarea area) { return {area.x / 2, area.y / 2, area.width / 2, area.height / 2}; }
+
+static unsigned char* chaintexel(const chainlevel& mip, int x, int line)
 {
-    size_t rowbytes = static_cast<size_t>(width) * SHEET_CHANNELS;
-    for (int line = 0; line < height / 2; line++) {
-        const unsigned char* top = from + 2 * line * rowbytes;
-        const unsigned char* bottom = top + rowbytes;
-        for (int x = 0; x < width / 2; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
-            for (int c = 0; c < SHEET_CHANNELS; c++, to++)
-                *to = static_cast<unsigned char>(
-                    (top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+    return chain.data() + mip.start + (static_cast<size_t>(line) * mip.width + x) * SHEET_CHANNELS;
+}
+
+// Lays the levels out for the sheet's size; the buffer grows only for a larger sheet.
+static void layoutchain()
+{
+    chainlevels.clear();
+    size_t end = 0;
+    int width = sheet.width, height = sheet.height, cell = sheet.width / SHEETCOLUMNS;
+    for (;; width /= 2, height /= 2, cell /= 2) {
+        chainlevels.push_back({end, width, height});
+        end += static_cast<size_t>(width) * height * SHEET_CHANNELS;
+        if (cell % 2 != 0 || width % 2 != 0 || height % 2 != 0) break;
+    }
+    chain.resize(end);
+}
+
+// The area of the sheet into level 0, then halved into each level after it: every texel
+// the mean of 2 x 2 texels of the level before, per channel.
+static void makemipmaps(sheetarea area)
+{
+    const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
+    for (int line = area.y; line < area.y + area.height; line++) {
+        const unsigned char* from = pixels + (static_cast<size_t>(line) * sheet.width + area.x) * SHEET_CHANNELS;
+        memcpy(chaintexel(chainlevels[0], area.x, line), from, static_cast<size_t>(area.width) * SHEET_CHANNELS);
+    }
+    for (size_t mip = 1; mip < chainlevels.size(); mip++) {
+        area = halved(area);
+        const chainlevel& above = chainlevels[mip - 1];
+        for (int line = area.y; line < area.y + area.height; line++) {
+            const unsigned char* top = chaintexel(above, 2 * area.x, 2 * line);
+            const unsigned char* bottom = chaintexel(above, 2 * area.x, 2 * line + 1);
+            unsigned char* to = chaintexel(chainlevels[mip], area.x, line);
+            for (int x = 0; x < area.width; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
+                for (int c = 0; c < SHEET_CHANNELS; c++, to++)
+                    *to = static_cast<unsigned char>(
+                        (top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+        }
     }
 }
 
-// The painted sheet followed by its mipmaps, for as long as a cell's edge halves evenly. The
-// buffer is kept from one tick to the next.
-static const std::vector<unsigned char>& sheetwithmipmaps(int& levels)
+// The cells a tick paints: the grass, the road tiles with their verges, the water and the lava.
+static const int REPAINTEDCELLS = 3 + ROADCOUNT;
+
+static std::array<sheetarea, REPAINTEDCELLS> repaintedareas()
 {
-    static std::vector<unsigned char> chain;
-    int width = sheet.width, height = sheet.height, cell = sheet.width >> 4;
-    const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
-    chain.assign(pixels, pixels + static_cast<size_t>(width) * height * SHEET_CHANNELS);
-    size_t levelstart = 0;  // where the level being halved starts
-    for (levels = 1; cell % 2 == 0 && width % 2 == 0 && height % 2 == 0; levels++) {
-        size_t next = chain.size();
-        chain.resize(next + static_cast<size_t>(width / 2) * (height / 2) * SHEET_CHANNELS);
-        halve(chain.data() + levelstart, width, height, chain.data() + next);
-        levelstart = next;
-        width /= 2;
-        height /= 2;
-        cell /= 2;
-    }
-    return chain;
+    int size = sheet.width / SHEETCOLUMNS;
+    auto area = [size](int column, int line) { return sheetarea{column * size, line * size, size, size}; };
+    std::array<sheetarea, REPAINTEDCELLS> areas = {area(tileX, tileY),
+                                                   area(sheetcolumn(TILE_WATER), sheetrow(TILE_WATER)),
+                                                   area(sheetcolumn(TILE_LAVA), sheetrow(TILE_LAVA))};
+    for (int road = 0; road < ROADCOUNT; road++) areas[3 + road] = area(roadsx[road], roadsz[road]);
+    return areas;
+}
+
+// The texture still holds the chain when it is the one made from it, for a sheet of the
+// same size and format: a sheet loaded anew comes with a texture of its own, of one level.
+static bool texturehaschain()
+{
+    return tilesheet.id != 0 && tilesheet.id == chaintexture.id && tilesheet.mipmaps == chaintexture.mipmaps &&
+           sheet.width == chaintexture.width && sheet.height == chaintexture.height &&
+           sheet.format == chaintexture.format;
+}
+
+// The chain sent up whole, in a texture made anew: raylib updates only a texture's first
+// level, and making the levels on the processor is cheaper than the renderer's own.
+static void sendchain()
+{
+    Image withmipmaps = {chain.data(), sheet.width, sheet.height, static_cast<int>(chainlevels.size()), sheet.format};
+    UnloadTexture(tilesheet);
+    tilesheet = LoadTextureFromImage(withmipmaps);
+    chaintexture = tilesheet;
+    sheetfilter();
+}
+
+// The whole chain, made and sent up.
+static void remakesheettexture()
+{
+    layoutchain();
+    makemipmaps({0, 0, sheet.width, sheet.height});
+    sendchain();
+}
+
+// Only the repainted cells halved again at every level; the chain goes up whole.
+static void updatesheettexture()
+{
+    for (const sheetarea& area : repaintedareas()) makemipmaps(area);
+    sendchain();
 }
 
 // The painted sheet goes up with its mipmaps, made here: the renderer's own making of them
@@ -410,23 +477,34 @@ static void uploadsheet(bool painted)
         }
         return;
     }
-    int levels = 1;
-    const std::vector<unsigned char>& chain = sheetwithmipmaps(levels);
-    Image withmipmaps = {const_cast<unsigned char*>(chain.data()), sheet.width, sheet.height, levels, sheet.format};
-    UnloadTexture(tilesheet);
-    tilesheet = LoadTextureFromImage(withmipmaps);
-    sheetfilter();
+    if (texturehaschain()) updatesheettexture();
+    else remakesheettexture();
 }
 
-bool painttextures()
+// Sends the sky's repainted rows to its texture, remaking the texture when the picture no
+// longer matches it (after a conversion).
+static void uploadsky(skyband painted)
+{
+    if (!skybox.data) return;
+    if (skytexture.width == skybox.width && skytexture.height == skybox.height && skytexture.format == skybox.format) {
+        Rectangle band = {0, static_cast<float>(painted.top), static_cast<float>(skybox.width),
+                          static_cast<float>(painted.end - painted.top)};
+        if (painted.end > painted.top) UpdateTextureRec(skytexture, band, skypixel(0, painted.top));
+        return;
+    }
+    UnloadTexture(skytexture);
+    skytexture = LoadTextureFromImage(skybox);
+}
+
+paintedtextures painttextures()
 {
     bool paintable = paintablesheet();
     int size = paintable ? sheet.width / SHEETCOLUMNS : 0;
     grasspass(size);
     waterpass(size);
     lavapass(size);
-    refreshsky();
-    return paintable;
+    skyband sky = refreshsky();
+    return {paintable, sky};
 }
 
 void updatetextures()
@@ -434,10 +512,10 @@ void updatetextures()
     dragx += 0.5f;
     dragz += 1.5f;
     unsigned long long start = __rdtsc();
-    bool painted = painttextures();
+    paintedtextures painted = painttextures();
     unsigned long long end = __rdtsc();
     format_number(static_cast<long long>(end - start), buf);
     success("cycles: %s", buf);
-    uploadsheet(painted);
-    upload(skytexture, skybox);
+    uploadsheet(painted.sheet);
+    uploadsky(painted.sky);
 }

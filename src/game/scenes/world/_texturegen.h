@@ -1,8 +1,9 @@
 // _texturegen: the animated tiles and the sky, painted on the CPU from coherent noise.
 //
 // Every texture tick repaints the grass tile, the grass verges of the road tiles, the
-// water tile and the lava tile of the sheet, refreshes one band of the sky image and
-// uploads both. Between ticks the textures stand still, so they animate in steps.
+// water tile and the lava tile of the sheet, refreshes one band of the sky image, and
+// sends up only what it repainted: those cells at every level of the sheet's mipmaps, and
+// that band. Between ticks the textures stand still, so they animate in steps.
 #pragma once
 
 #include "../../../libs/simplex.h"
@@ -28,10 +29,20 @@ extern short rows[8][2];      // the sky's refresh bands: first row, end row
 extern char row;              // the next band
 extern bool first;            // the sky has not been painted yet
 
+// Rows of the sky picture, from `top` up to `end`.
+struct skyband {
+    int top, end;
+};
+
+// What a tick painted: the sheet, unless it could not be painted, and rows of the sky.
+struct paintedtextures {
+    bool sheet;
+    skyband sky;
+};
+
 void updatetextures();
-// The three tile passes and the sky refresh, on the CPU only; false when the sheet could
-// not be painted.
-bool painttextures();
+// The three tile passes and the sky refresh, on the CPU only.
+paintedtextures painttextures();
 void gensky(int startx, int startz, int width, int height);
 
 // The noise settings of each pass. The passes share one generator and run in this order,
