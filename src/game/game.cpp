@@ -2,13 +2,13 @@
 #include "game.h"
 
 #include "../globals.h"
+#include "../platform.h"
 #include "../term.h"
 #include "loadcheck.h"
 #include "scenes/mainmenu.h"
 #include "scenes/world/_render.h"
 #include "scenes/world/world.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <rlgl.h>
@@ -29,32 +29,8 @@ static const int START_HEIGHT = 240;
 // Every motion advances a fixed step per frame, so a display that reports no refresh rate
 // (Xvfb, many virtual machines and remote desktops) still needs a cap: the common one.
 static const int UNREPORTEDRATE = 60;
-static const int QUITSIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
-static volatile std::sig_atomic_t quitsignals = 0;
-
-// The first signal asks to quit, so that the map picture and the settings are saved as
-// after Left Alt + F4; a second one, while that is under way, ends the game at once.
-static void onquitsignal(int signal)
-{
-    if (quitsignals) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
-    quitsignals = 1;
-}
-
-void catchquitsignals()
-{
-    struct sigaction action = {};
-    action.sa_handler = onquitsignal;
-    sigemptyset(&action.sa_mask);
-    for (int signal : QUITSIGNALS) sigaddset(&action.sa_mask, signal);
-    for (int signal : QUITSIGNALS) sigaction(signal, &action, nullptr);
-}
-
-bool quitrequested() { return quit || quitsignals; }
+bool quitrequested() { return quit || quitsignalled(); }
 
 int framecap()
 {

@@ -23,8 +23,7 @@ extern Color clra;                 // background colour the target is cleared to
 extern int16_t col;                // phase of the background colour cycle
 extern bool quit;                  // the player asked to end the game
 
-void catchquitsignals();  // SIGINT, SIGTERM and SIGHUP become quit requests
-bool quitrequested();     // by the player or by a signal
+bool quitrequested();  // by the player or by a signal
 int framecap();           // frames a second: the display's refresh rate, or 60 where it reports none
 
 // A point in design units, as the menus hit-test it.

@@ -1,0 +1,31 @@
+// platform_posix: the platform functions on a POSIX system (Linux). See platform.h.
+#include "platform.h"
+
+#include <csignal>
+
+static const int QUITSIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+static volatile std::sig_atomic_t quitsignals = 0;
+
+// The first signal asks to quit, so that the map picture and the settings are saved as
+// after Left Alt + F4; a second one, while that is under way, ends the game at once.
+static void onquitsignal(int signal)
+{
+    if (quitsignals) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    quitsignals = 1;
+}
+
+void catchquitsignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = onquitsignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : QUITSIGNALS) sigaddset(&action.sa_mask, signal);
+    for (int signal : QUITSIGNALS) sigaction(signal, &action, nullptr);
+}
+
+bool quitsignalled() { return quitsignals; }
