@@ -1,6 +1,7 @@
 // config: the player's settings and "save.cfg". See config.h.
 #include "config.h"
 
+#include "platform.h"
 #include "term.h"
 
 #include <cerrno>
@@ -61,9 +62,13 @@ static void readline(config& c, const std::string& line)
     c.scale = true;
 }
 
+// The place of save.cfg: the working directory, unless the system keeps it elsewhere.
+static std::string settingsfile() { return userfile(savefile); }
+
 void config::load()
 {
-    FILE* file = fopen(savefile, "r");
+    // Binary: a carriage return is part of the line on every system.
+    FILE* file = fopen(settingsfile().c_str(), "rb");
     if (!file) return;
     read(file);
     fclose(file);
@@ -72,14 +77,23 @@ void config::load()
 void config::read(FILE* file)
 {
     firstlaunch = false;
-    char* buffer = nullptr;
-    size_t capacity = 0;
-    ssize_t length;
-    while ((length = getline(&buffer, &capacity, file)) != -1) {
-        if (length > 0 && buffer[length - 1] == '\n') length--;
-        readline(*this, std::string(buffer, static_cast<size_t>(length)));
+    // Read in blocks rather than by getline, which not every C library has; a line may hold
+    // NUL bytes.
+    std::string line;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) {
+        const char* from = buffer;
+        const char* end = buffer + n;
+        while (const char* newline = static_cast<const char*>(memchr(from, '\n', static_cast<size_t>(end - from)))) {
+            line.append(from, newline);
+            readline(*this, line);
+            line.clear();
+            from = newline + 1;
+        }
+        line.append(from, end);
     }
-    free(buffer);
+    if (!line.empty()) readline(*this, line);
 }
 
 static std::string settingstext(const config& c)
@@ -101,7 +115,7 @@ static std::string settingstext(const config& c)
 
 static void keptwarning(const char* why)
 {
-    warning("could not save the settings to %s (%s); the previous file is kept", savefile, why);
+    warning("could not save the settings to %s (%s); the previous file is kept", settingsfile().c_str(), why);
 }
 
 // Writes the whole text to fd and closes it; false when any step failed.
@@ -113,44 +127,43 @@ static bool writeall(int fd, const std::string& text)
         return false;
     }
     bool written =
-        fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0 && fsync(fileno(file)) == 0;
+        fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0 && syncfile(fileno(file));
     return fclose(file) == 0 && written;
 }
 
 // Where the folder forbids a temporary file beside save.cfg (a game folder the player may
 // not write, with a settings file they may), the file is written over in place.
-static void saveinplace(const std::string& text)
+static void saveinplace(const std::string& path, const std::string& text)
 {
-    int fd = open(savefile, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) {
         keptwarning(strerror(errno));
         return;
     }
-    if (!writeall(fd, text)) warning("could not save the settings to %s (%s)", savefile, strerror(errno));
+    if (!writeall(fd, text)) warning("could not save the settings to %s (%s)", path.c_str(), strerror(errno));
 }
 
 // Writes to a temporary file beside save.cfg and renames it over the old one, so that a
 // failure half-way never costs the player their settings.
 void config::save()
 {
-    if (access(savefile, F_OK) == 0 && access(savefile, W_OK) != 0) {
+    std::string path = settingsfile();
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
         keptwarning(strerror(errno));
         return;
     }
-    std::string temporary = std::string(savefile) + ".XXXXXX";
+    std::string temporary = path + ".XXXXXX";
     int fd = mkstemp(&temporary[0]);
     if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-        saveinplace(settingstext(*this));
+        saveinplace(path, settingstext(*this));
         return;
     }
     if (fd < 0) {
         keptwarning(strerror(errno));
         return;
     }
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    if (!writeall(fd, settingstext(*this)) || rename(temporary.c_str(), savefile) != 0) {
+    givedefaultmode(fd);
+    if (!writeall(fd, settingstext(*this)) || !replacefile(temporary.c_str(), path.c_str())) {
         int failure = errno;
         unlink(temporary.c_str());
         keptwarning(strerror(failure));

@@ -2,6 +2,10 @@
 #include "platform.h"
 
 #include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static const int QUITSIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -29,3 +33,36 @@ void catchquitsignals()
 }
 
 bool quitsignalled() { return quitsignals; }
+
+std::string userfile(const char* name) { return name; }
+
+bool syncfile(int fd) { return fsync(fd) == 0; }
+
+void givedefaultmode(int fd)
+{
+    // mkstemp makes a file only its owner may read; umask can only be read by setting it.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+}
+
+bool replacefile(const char* from, const char* to) { return rename(from, to) == 0; }
+
+bool consolecolours() { return true; }
+
+const char* windowrequirement() { return "an X display with OpenGL 3.3 (is DISPLAY set?)"; }
+
+double processorms()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+}
+
+long peakresidentmb()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
