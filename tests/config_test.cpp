@@ -1,14 +1,13 @@
 // The settings file: what each kind of line does to the settings, and what is written back.
+// Built for every system (the Windows build runs it under wine); what needs another user is
+// in configlocked_test.cpp.
 #include "config.h"
-#include "harness.h"
+#include "testfiles.h"
 
-#include <grp.h>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+using harness::entriesin;
 using harness::readfile;
 using harness::writefile;
 
@@ -120,89 +119,29 @@ TEST_F(ConfigTest, ALongLineWithoutLineFeed)
 // behind and one warning says so.
 TEST_F(ConfigTest, AFailedSaveKeepsTheOldFile)
 {
-    mkdir("save.cfg", 0755);
+    std::filesystem::create_directory("save.cfg");
     writefile("save.cfg/keep", "old");
     config c;
     std::string output = harness::capturestdout([&] { c.save(); });
     EXPECT_NE(output.find("could not save the settings to save.cfg"), std::string::npos) << output;
     EXPECT_EQ(readfile("save.cfg/keep"), "old");
-    EXPECT_EQ(system("test $(ls -A | wc -l) -eq 1"), 0) << "a temporary file was left behind";
+    EXPECT_EQ(entriesin("."), 1) << "a temporary file was left behind";
 }
 
-TEST_F(ConfigTest, AnUnwritableFileIsLeftAsItIs)
+// Saved again and again over the file of the run before, each time whole (Windows' C library
+// renames nothing over an existing file).
+TEST_F(ConfigTest, ASaveReplacesTheFileOfTheRunBefore)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
-    writefile("save.cfg", "gr.fov=1\n");
-    chmod("save.cfg", 0444);
-    config c;
-    std::string output = harness::capturestdout([&] { c.save(); });
-    EXPECT_NE(output.find("could not save the settings"), std::string::npos);
-    EXPECT_EQ(readfile("save.cfg"), "gr.fov=1\n");
-}
-
-// Saving as an unprivileged player, whom permissions stop (the tests run as root, whom they
-// do not): the working directory is the player's to read but not to write.
-struct LockedCase {
-    const char* name;
-    const char* before;  // save.cfg before the save, or nullptr for none
-    bool playerowns;     // save.cfg belongs to the player, who may write it
-    const char* after;   // save.cfg after the save, or nullptr for none
-    bool warned;
-};
-
-// The default text but for the field of view the player changed.
-const std::string CHANGED = [] {
-    std::string text = DEFAULT_TEXT;
-    return text.replace(text.find("gr.fov=80"), 9, "gr.fov=33");
-}();
-
-const LockedCase LOCKED_CASES[] = {
-    {"a writable save.cfg is written in place", "gr.fov=70\n", true, CHANGED.c_str(), false},
-    {"no save.cfg and none can be made", nullptr, false, nullptr, true},
-    {"a save.cfg the player may not write", "gr.fov=70\n", false, "gr.fov=70\n", true},
-};
-
-// Runs save() with the field of view changed to 33 as the user nobody, in a child process.
-void saveasnobody()
-{
-    pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(getgrnam("nogroup")->gr_gid) != 0 ||
-            setuid(getpwnam("nobody")->pw_uid) != 0)
-            _exit(2);
+    writefile("save.cfg", "gr.fov=70\n" + std::string(4096, '#') + "\n");
+    for (int fov : {33, 34}) {
         config c;
-        c.fov = 33;
-        c.save();
-        fflush(stdout);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged save did not run";
-}
-
-TEST(ConfigLocked, AFolderThePlayerMayNotWrite)
-{
-    if (geteuid() != 0) GTEST_SKIP() << "becoming the user nobody needs root";
-    for (const LockedCase& test : LOCKED_CASES) {
-        SCOPED_TRACE(test.name);
-        std::string dir = harness::scratchdir();
-        chmod(dir.c_str(), 0755);
-        if (test.before) {
-            writefile("save.cfg", test.before);
-            if (test.playerowns) {
-                ASSERT_EQ(chown("save.cfg", getpwnam("nobody")->pw_uid, getgrnam("nogroup")->gr_gid), 0);
-            }
-        }
-        std::string output = harness::capturestdout(saveasnobody);
-        EXPECT_EQ(output.find("could not save the settings to save.cfg") != std::string::npos, test.warned) << output;
-        if (test.after) {
-            EXPECT_EQ(readfile("save.cfg"), test.after);
-        } else {
-            EXPECT_NE(access("save.cfg", F_OK), 0);
-        }
-        EXPECT_EQ(system(test.before ? "test $(ls -A | wc -l) -eq 1" : "test $(ls -A | wc -l) -eq 0"), 0)
-            << "a temporary file was left behind";
+        c.fov = static_cast<int16_t>(fov);
+        std::string output = harness::capturestdout([&] { c.save(); });
+        EXPECT_EQ(output, "");
+        std::string expected = DEFAULT_TEXT;
+        EXPECT_EQ(readfile("save.cfg"),
+                  expected.replace(expected.find("gr.fov=80"), 9, "gr.fov=" + std::to_string(fov)));
+        EXPECT_EQ(entriesin("."), 1) << "a temporary file was left behind";
     }
 }
 
