@@ -2,6 +2,8 @@
 // as a player would, and held against the Linux build's game run the same way: the same start
 // view, the same world grown from noise. Run by the Windows build's ctest (tests/windows),
 // which names that build in VELLMORAN_WINDOWS_BUILD.
+#include "game/game.h"
+#include "game/scenes/world/_render.h"
 #include "game/scenes/world/tiles.h"
 #include "harness.h"
 
@@ -25,15 +27,21 @@ const char WINESERVER[] = "/usr/bin/wineserver";
 const char IMPORT[] = "/usr/bin/import";
 const char XDOTOOL[] = "/usr/bin/xdotool";
 
-const double SETTLE_SECONDS = 4;  // from the window's appearing to the world on the screen
-const double WALK_SECONDS = 1.5;
+const double SETTLE_SECONDS = 6;  // from the window's appearing to the player standing still
+const double WALK_SECONDS = 3;
 // A channel that differs by more than this between two pictures differs to the eye.
 const int VISIBLE = 48;
-// Of the start view, what may differ between the two builds: the sky and the animated
-// tiles a few frames apart.
-const double START_VIEW_TOLERANCE = 0.05;
-// What walking forward changes of the view, at the least.
-const double WALKED_AT_LEAST = 0.2;
+// The game repaints its tiles and sky once every 61 frames and is otherwise still: the start
+// view of the Windows build is looked for, among pictures taken this far apart and for this
+// long, at the moment that shows the one the Linux build showed. The two may differ only by
+// what rounding in the graphics driver makes of their pixels.
+const double LOOK_EVERY_SECONDS = 0.3;
+const double LOOK_FOR_SECONDS = 12;
+const double SAME_VIEW_TOLERANCE = 0.01;
+// What sprinting forward changes of the view, at the least, and against what standing still
+// for as long changes (the sky drifts, grass and water are repainted).
+const double WALKED_AT_LEAST = 0.06;
+const double WALKED_OVER_STOOD = 2;
 
 std::string windowsbuild()
 {
@@ -76,10 +84,6 @@ public:
     ~WineDisplay() { runprogram({WINESERVER, "--kill"}, "/", environment(), 60); }
     std::vector<std::string> environment() const { return WinePrefix::environment(display); }
     const PrivateDisplay& x() const { return display; }
-    std::string xdotool(const std::string& arguments) const
-    {
-        return "DISPLAY=" + display.name() + " " + XDOTOOL + " " + arguments;
-    }
 
 private:
     PrivateDisplay display;
@@ -98,10 +102,11 @@ std::string linkedresources(const std::string& dir, const std::string& resources
     return dir;
 }
 
-Game startlinux(const PrivateDisplay& display, const std::string& resources)
+Game startlinux(const PrivateDisplay& display, const std::string& resources, const std::string& settings = "")
 {
     Game game;
     game.dir = linkedresources(scratchdir(), resources);
+    if (!settings.empty()) writefile(game.dir + "/save.cfg", settings);
     game.program = startprogram({GAME_BINARY}, game.dir, {"DISPLAY=" + display.name()});
     game.window = findwindow(display, game.program.pid);
     return game;
@@ -118,16 +123,28 @@ std::string windowsgame() { return windowsbuild() + "/vellmoran.exe"; }
 
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-// The window's picture as the X server shows it.
-Image picture(const PrivateDisplay& display, const std::string& window)
+// The window's picture as the X server shows it, kept as <name>.png with the Windows build's
+// test artefacts.
+Image picture(const PrivateDisplay& display, const std::string& window, const std::string& name)
 {
-    std::string file = fs::temp_directory_path() / ("vellmoran-window-" + window + ".png");
+    fs::path artefacts = fs::path(windowsbuild()) / "artefacts" / "windowsprogram";
+    fs::create_directories(artefacts);
+    std::string file = artefacts / (name + ".png");
     ProgramRun run = runprogram({IMPORT, "-display", display.name(), "-window", window, file}, "/");
     EXPECT_EQ(run.status, 0) << run.output;
     Image image = LoadImage(file.c_str());
     ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    fs::remove(file);
     return image;
+}
+
+// The window's rows above the status bar, which the game draws at the foot of its design
+// space, as high as its picture; the window is as high as that space at start.
+Image worldview(const Image& window)
+{
+    Image bar = LoadImage((RESOURCES + "/images/menubar.png").c_str());
+    Rectangle place = bardestination(static_cast<float>(bar.height), window.width, window.height);
+    UnloadImage(bar);
+    return ImageFromImage(window, {0, 0, static_cast<float>(window.width), place.y});
 }
 
 // The share of the pixels of two pictures of one size in which some channel differs visibly.
@@ -145,10 +162,31 @@ double differing(const Image& a, const Image& b)
     return count / static_cast<double>(pixels);
 }
 
-void hold(const WineDisplay& display, const std::string& window, const std::string& key, double seconds)
+// Of the pictures of the window taken while the game runs on, the least share of pixels in
+// which its view above the status bar (whose gauges shimmer) differs from the given one.
+double leastdifferingview(const PrivateDisplay& display, const std::string& window, const Image& view)
 {
-    std::string command = display.xdotool("windowfocus --sync " + window + " keydown " + key + " sleep " +
-                                          std::to_string(seconds) + " keyup " + key + " sleep 0.3");
+    double least = 1;
+    for (double looked = 0; looked < LOOK_FOR_SECONDS && least > SAME_VIEW_TOLERANCE; looked += LOOK_EVERY_SECONDS) {
+        Image now = picture(display, window, "start-windows");
+        Image nowview = worldview(now);
+        least = std::min(least, differing(nowview, view));
+        UnloadImage(nowview);
+        UnloadImage(now);
+        pause(LOOK_EVERY_SECONDS);
+    }
+    return least;
+}
+
+// Holds the keys (xdotool's names) for a while, then lets them go in the reverse order.
+void hold(const PrivateDisplay& display, const std::string& window, const std::vector<std::string>& keys,
+          double seconds)
+{
+    std::string command = "DISPLAY=" + display.name() + " " + XDOTOOL + " windowfocus --sync " + window;
+    for (const std::string& key : keys) command += " keydown " + key;
+    command += " sleep " + std::to_string(seconds);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) command += " keyup " + *key;
+    command += " sleep 0.3";
     EXPECT_EQ(system(command.c_str()), 0) << command;
 }
 
@@ -163,34 +201,41 @@ std::string settingswithfov70()
 // whole over the one the game started from (Windows' C library renames nothing over a file).
 TEST(WindowsProgram, ShowsTheLinuxStartViewWalksAndEndsWithLeftAltF4)
 {
+    // Settings the game reads, with a tail that only a whole new file replaces.
+    const std::string SETTINGS = "gr.fov=70\n" + std::string(4096, '#') + "\n";
     PrivateDisplay linuxdisplay;
-    Game linux = startlinux(linuxdisplay, RESOURCES);
+    Game linux = startlinux(linuxdisplay, RESOURCES, SETTINGS);
     ASSERT_FALSE(linux.window.empty()) << "the Linux game's window never appeared";
     pause(SETTLE_SECONDS);
-    Image linuxstart = picture(linuxdisplay, linux.window);
+    Image linuxstart = picture(linuxdisplay, linux.window, "start-linux");
+    Image linuxview = worldview(linuxstart);
     EXPECT_EQ(quitwithaltf4(linuxdisplay, linux.program).status, 0);
 
     WineDisplay display;
     std::string dir = linkedresources(scratchdir(), RESOURCES);
-    writefile(dir + "/save.cfg", "gr.fov=70\n" + std::string(4096, '#') + "\n");
+    writefile(dir + "/save.cfg", SETTINGS);
     Game game = startwindows(display, dir, windowsgame());
     ASSERT_FALSE(game.window.empty()) << "the window never appeared: " << waitprogram(game.program, 0).output;
-    pause(SETTLE_SECONDS);
-    Image start = picture(display.x(), game.window);
-    EXPECT_EQ(start.width, linuxstart.width);
-    EXPECT_EQ(start.height, linuxstart.height);
-    EXPECT_LT(differing(start, linuxstart), START_VIEW_TOLERANCE);
+    double fromlinux = leastdifferingview(display.x(), game.window, linuxview);
+    EXPECT_LT(fromlinux, SAME_VIEW_TOLERANCE);
 
-    hold(display, game.window, "w", WALK_SECONDS);
-    Image walked = picture(display.x(), game.window);
-    EXPECT_GT(differing(start, walked), WALKED_AT_LEAST);
+    Image stood = picture(display.x(), game.window, "stood");
+    pause(WALK_SECONDS);
+    Image still = picture(display.x(), game.window, "still");
+    hold(display.x(), game.window, {"Shift_L", "w"}, WALK_SECONDS);
+    Image walked = picture(display.x(), game.window, "sprinted");
+    double standing = differing(stood, still), walking = differing(still, walked);
+    EXPECT_GT(walking, WALKED_AT_LEAST);
+    EXPECT_GT(walking, WALKED_OVER_STOOD * standing);
+    printf("pixels that differ visibly: start view from Linux's %.3f, standing %.3f, sprinting %.3f\n", fromlinux,
+           standing, walking);
 
     ProgramRun run = quitwithaltf4(display.x(), game.program);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("be warned that"), std::string::npos) << run.output;
     EXPECT_EQ(readfile(dir + "/save.cfg"), settingswithfov70());
     EXPECT_EQ(entriesin(dir), 3) << "save.cfg, tilemap.bmp and res, and nothing else";
-    for (Image* image : {&linuxstart, &start, &walked}) UnloadImage(*image);
+    for (Image* image : {&linuxstart, &linuxview, &stood, &still, &walked}) UnloadImage(*image);
 }
 
 // Every real resource but the painted map, so that the world grows from noise.
