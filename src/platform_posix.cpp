@@ -218,7 +218,7 @@ filewrite replacefile(const std::string& path, const std::string& bytes, std::st
         return failedwrite(result, errno, why);
     }
     int error = 0;
-    if (fchmod(fd, regular ? old.st_mode & 07777 : defaultmode()) != 0 || !writeall(fd, bytes) || fsync(fd) != 0)
+    if (fchmod(fd, regular ? old.st_mode & 0777 : defaultmode()) != 0 || !writeall(fd, bytes) || fsync(fd) != 0)
         error = errno;
     if (close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -510,10 +511,9 @@ int countof(const std::string& text, const std::string& part)
 
 const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
 
-// Plays the running game: the world for a while, then Escape, "exit" in the pause menu,
-// and the main menu until its sky has shown MENUSKYFRAMES frames. False when the main menu
+// The world for a while, then Escape and "exit" in the pause menu. False when the window
 // never came.
-bool play(const PrivateDisplay& display, const Program& game)
+bool gotomainmenu(const PrivateDisplay& display, const Program& game)
 {
     std::string window = findwindow(display, game.pid);
     if (window.empty()) return false;
@@ -523,6 +523,14 @@ bool play(const PrivateDisplay& display, const Program& game)
                 "keyup", "Escape",      "sleep",  "0.5",   "mousemove", "--window", window,  "190",
                 "190",   "mousedown",   "1",      "sleep", "0.5",       "mouseup",  "1"},
                "/", {"DISPLAY=" + display.name()});
+    return true;
+}
+
+// Plays the running game: gotomainmenu, then the main menu until its sky has shown
+// MENUSKYFRAMES frames. False when the main menu never came.
+bool play(const PrivateDisplay& display, const Program& game)
+{
+    if (!gotomainmenu(display, game)) return false;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (countof(outputsofar(game), SKYFRAME) < MENUSKYFRAMES) {
         if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
@@ -585,6 +593,8 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
 
     EXPECT_TRUE(played) << "the main menu's sky never moved";
     EXPECT_EQ(run.status, 0) << run.output;
+    // A FIFO or a link to a device left there would block the read, or never end it.
+    ASSERT_EQ(filetype(dir + "/save.cfg"), "a file");
     EXPECT_EQ(readfile(dir + "/save.cfg"), c.savedafter) << "save.cfg is not whole";
     std::vector<std::string> expected = BANNER, said = gamelines(run.output);
     if (!c.gameline.empty()) expected.push_back(c.gameline);
@@ -594,13 +604,70 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
     if (!c.libraryphrase.empty()) {
         EXPECT_NE(run.output.find(c.libraryphrase), std::string::npos) << run.output;
     }
+    std::string picture = dir + "/tilemap.bmp";
     if (c.picturesaved) {
-        EXPECT_EQ(filetype(dir + "/tilemap.bmp"), "a file");
-        EXPECT_TRUE(fs::exists(dir + "/tilemap.bmp") && fs::file_size(dir + "/tilemap.bmp") == TILEMAPBYTES);
+        EXPECT_EQ(filetype(picture), "a file");
+        EXPECT_TRUE(filetype(picture) == "a file" && fs::file_size(picture) == TILEMAPBYTES);
     }
     c.check(dir);
     // A small disk goes with its files when it is unmounted.
     if (!HasFailure() && c.runner != Runner::FullDisk) fs::remove_all(dir);
+}
+
+// ---- The console and the signals ----------------------------------------------------------
+
+// How the game is started: a bash script that ends by running it (as "$0") in its own
+// process, and a signal that was ignored when it started and must stay ignored.
+struct ConsoleCase {
+    std::string name;
+    std::string script;
+    int ignoredsignal;  // 0 for none
+};
+
+std::ostream& operator<<(std::ostream& out, const ConsoleCase& c) { return out << c.name; }
+
+std::vector<ConsoleCase> streams()
+{
+    return {
+        // The X connection would take descriptor 1, and raylib's log lines would go into it.
+        {"standard output closed", R"(exec "$0" >&-)", 0},
+        {"all three standard streams closed", R"(exec "$0" <&- >&- 2>&-)", 0},
+        // Its writes fail once head has ended; the game goes on without a console.
+        {"output piped into a program that stops after one line", R"(exec "$0" > >(head -1))", 0},
+        {"SIGHUP ignored, as under nohup", R"(trap '' HUP; exec "$0")", SIGHUP},
+        {"SIGINT ignored, as in a script's background job", R"(trap '' INT; exec "$0")", SIGINT},
+    };
+}
+
+const int MENUSECONDS = 2;  // in the main menu before the quit
+
+class HostileConsole : public testing::TestWithParam<ConsoleCase> {};
+
+TEST_P(HostileConsole, TheGameRunsEndsCleanlyAndSaves)
+{
+    const ConsoleCase& c = GetParam();
+    std::string dir = scratchdir();
+    fs::create_symlink(RES, dir + "/res");
+    writefile(dir + "/save.cfg", SETTINGS);
+
+    PrivateDisplay display;
+    Program game = startprogram({"/bin/bash", "-c", c.script, GAME_BINARY}, dir,
+                                {"DISPLAY=" + display.name(), std::string("LD_PRELOAD=") + LINEBUFFERED, "_STDBUF_O=L",
+                                 "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    if (c.ignoredsignal) {
+        EXPECT_FALSE(findwindow(display, game.pid).empty()) << "the window never appeared";
+        kill(game.pid, c.ignoredsignal);
+    }
+    // The main menu writes a line every few frames, long after the reader of one has gone.
+    EXPECT_TRUE(gotomainmenu(display, game)) << "the window never appeared";
+    std::this_thread::sleep_for(std::chrono::seconds(MENUSECONDS));
+    EXPECT_FALSE(ended(game)) << "it ended before it was asked to";
+    ProgramRun run = quitwithaltf4(display, game, 60);
+
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(readfile(dir + "/save.cfg"), savedsettings(false)) << "save.cfg is not whole";
+    EXPECT_TRUE(fs::exists(dir + "/tilemap.bmp") && fs::file_size(dir + "/tilemap.bmp") == TILEMAPBYTES);
+    if (!HasFailure()) fs::remove_all(dir);
 }
 
 // Started where there is no res/, the game says so in one line and stops before its window
@@ -628,13 +695,15 @@ TEST(HostileTable, EveryPictureUnderResHasItsCases)
     }
 }
 
-std::string testname(const testing::TestParamInfo<HostileCase>& info)
+template <typename Case>
+std::string testname(const testing::TestParamInfo<Case>& info)
 {
     std::string name;
     for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(BrokenFiles, Hostile, testing::ValuesIn(allcases()), testname);
+INSTANTIATE_TEST_SUITE_P(BrokenFiles, Hostile, testing::ValuesIn(allcases()), testname<HostileCase>);
+INSTANTIATE_TEST_SUITE_P(Streams, HostileConsole, testing::ValuesIn(streams()), testname<ConsoleCase>);
 
 }  // namespace
