@@ -510,6 +510,18 @@ int countof(const std::string& text, const std::string& part)
 }
 
 const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
+const char LOADED[] = "gl version: ";      // the start-up's line once the world has loaded
+
+// Waits at most a minute for count lines of the game's output holding part.
+bool waitforoutput(const Program& game, const std::string& part, int count)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (countof(outputsofar(game), part) < count) {
+        if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
 
 // The world for a while, then Escape and "exit" in the pause menu. False when the window
 // never came.
@@ -530,13 +542,10 @@ bool gotomainmenu(const PrivateDisplay& display, const Program& game)
 // MENUSKYFRAMES frames. False when the main menu never came.
 bool play(const PrivateDisplay& display, const Program& game)
 {
-    if (!gotomainmenu(display, game)) return false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (countof(outputsofar(game), SKYFRAME) < MENUSKYFRAMES) {
-        if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
+    // Keys pressed while the world still loads arrive in one poll with their releases, and
+    // are never seen; an unprivileged player has no shader cache, and loads for long.
+    if (!waitforoutput(game, LOADED, 1)) return false;
+    return gotomainmenu(display, game) && waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
 }
 
 // The game's own lines at warning and error level, without their colours.
