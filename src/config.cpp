@@ -1,21 +1,19 @@
 // config: the player's settings and "save.cfg". See config.h.
 #include "config.h"
 
-#include "platform.h"
 #include "term.h"
 
-#include <cerrno>
+#include "platform.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const char savefile[] = "save.cfg";
 
 // Nothing connects to the item server; its address is only kept in the file.
 static const char DEFAULT_ITEMSERVER[] = "localhost:64001";
+// The game writes a few hundred bytes; a file many times that is not its settings.
+static const size_t MAXSETTINGSBYTES = 64 * 1024;
 
 config::config()
 {
@@ -65,35 +63,39 @@ static void readline(config& c, const std::string& line)
 // The place of save.cfg: the working directory, unless the system keeps it elsewhere.
 static std::string settingsfile() { return userfile(savefile); }
 
-void config::load()
+// The settings are loaded twice at start, before main and again by the game's start-up: a
+// file that cannot be read is named once.
+static void notread(const std::string& problem)
 {
-    // Binary: a carriage return is part of the line on every system.
-    FILE* file = fopen(settingsfile().c_str(), "rb");
-    if (!file) return;
-    read(file);
-    fclose(file);
+    static std::string said;
+    if (problem == said) return;
+    said = problem;
+    warning("%s %s: not read, the default settings are used", settingsfile().c_str(), problem.c_str());
 }
 
-void config::read(FILE* file)
+// Only a regular file is read, and a link is not followed: a FIFO would block the game before
+// its window opens, and a device feed it without end.
+void config::load()
+{
+    std::string text, why;
+    fileread result = readregularfile(settingsfile(), MAXSETTINGSBYTES, false, text, why);
+    if (result == fileread::missing) return;
+    if (result != fileread::done) {
+        notread(why);
+        return;
+    }
+    read(text);
+}
+
+void config::read(const std::string& text)
 {
     firstlaunch = false;
-    // Read in blocks rather than by getline, which not every C library has; a line may hold
-    // NUL bytes.
-    std::string line;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) {
-        const char* from = buffer;
-        const char* end = buffer + n;
-        while (const char* newline = static_cast<const char*>(memchr(from, '\n', static_cast<size_t>(end - from)))) {
-            line.append(from, newline);
-            readline(*this, line);
-            line.clear();
-            from = newline + 1;
-        }
-        line.append(from, end);
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        readline(*this, text.substr(start, end - start));
+        start = end + 1;
     }
-    if (!line.empty()) readline(*this, line);
 }
 
 static std::string settingstext(const config& c)
@@ -113,59 +115,31 @@ static std::string settingstext(const config& c)
     return text;
 }
 
-static void keptwarning(const char* why)
+// Says why the settings were not saved, and whether the file of an earlier save is still
+// there.
+static void notsaved(const std::string& why, bool kept)
 {
-    warning("could not save the settings to %s (%s); the previous file is kept", settingsfile().c_str(), why);
-}
-
-// Writes the whole text to fd and closes it; false when any step failed.
-static bool writeall(int fd, const std::string& text)
-{
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        return false;
-    }
-    bool written =
-        fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0 && syncfile(fileno(file));
-    return fclose(file) == 0 && written;
+    warning("could not save the settings to %s (%s)%s", settingsfile().c_str(), why.c_str(),
+            kept ? "; the previous file is kept" : "");
 }
 
 // Where the folder forbids a temporary file beside save.cfg (a game folder the player may
 // not write, with a settings file they may), the file is written over in place.
-static void saveinplace(const std::string& path, const std::string& text)
+static void saveinplace(const std::string& text, const std::string& folderwhy)
 {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) {
-        keptwarning(strerror(errno));
-        return;
-    }
-    if (!writeall(fd, text)) warning("could not save the settings to %s (%s)", path.c_str(), strerror(errno));
+    std::string why;
+    filewrite result = overwritefile(settingsfile(), text, why);
+    if (result == filewrite::missing) notsaved(folderwhy, false);
+    else if (result != filewrite::done) notsaved(why, false);
 }
 
-// Writes to a temporary file beside save.cfg and renames it over the old one, so that a
-// failure half-way never costs the player their settings.
+// By a temporary file renamed over the old one, so that a failure half-way never costs the
+// player their settings, and a link at save.cfg is replaced rather than written through.
 void config::save()
 {
-    std::string path = settingsfile();
-    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
-        keptwarning(strerror(errno));
-        return;
-    }
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(&temporary[0]);
-    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-        saveinplace(path, settingstext(*this));
-        return;
-    }
-    if (fd < 0) {
-        keptwarning(strerror(errno));
-        return;
-    }
-    givedefaultmode(fd);
-    if (!writeall(fd, settingstext(*this)) || !replacefile(temporary.c_str(), path.c_str())) {
-        int failure = errno;
-        unlink(temporary.c_str());
-        keptwarning(strerror(failure));
-    }
+    std::string text = settingstext(*this), why;
+    bool existed = fileexists(settingsfile());
+    filewrite result = replacefile(settingsfile(), text, why);
+    if (result == filewrite::folderlocked) saveinplace(text, why);
+    else if (result != filewrite::done) notsaved(why, existed);
 }

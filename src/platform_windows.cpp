@@ -8,9 +8,11 @@
 // may not be written (a game unpacked under Program Files).
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -142,10 +144,8 @@ __attribute__((constructor(101))) static void settle()
 
 std::string userfile(const char* name) { return userfolder.empty() ? name : userfolder + "\\" + name; }
 
-bool syncfile(int fd) { return _commit(fd) == 0; }
-
-// A file made by mkstemp takes the folder's access list, as any new file does.
-void givedefaultmode(int) {}
+// A write to a console or pipe whose reader has gone fails on Windows; nothing ends the game.
+void ignorebrokenconsole() {}
 
 // The C library's errno for a failed call of the system, for the log line that names it.
 static int errnoof(DWORD failure)
@@ -163,13 +163,205 @@ static int errnoof(DWORD failure)
     }
 }
 
-// The C library's rename never replaces a file on Windows.
-bool replacefile(const char* from, const char* to)
+//----------------------------------------------------------------------------------------
+// Reading
+//----------------------------------------------------------------------------------------
+
+static std::string systemwords(DWORD failure) { return strerror(errnoof(failure)); }
+
+static fileread failedread(const char* what, DWORD failure, std::string& why)
 {
-    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    errno = errnoof(GetLastError());
-    return false;
+    why = std::string(what) + " (" + systemwords(failure) + ")";
+    bool missing = failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND;
+    return missing ? fileread::missing : fileread::refused;
 }
+
+// What stands at a path that is no regular file, from its attributes or its handle's type.
+static std::string kindof(DWORD attributes)
+{
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return "is a symbolic link";
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "is a folder";
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return "is a device";
+    return "is not a regular file";
+}
+
+static std::string kindofhandle(DWORD type)
+{
+    if (type == FILE_TYPE_PIPE) return "is a pipe";
+    if (type == FILE_TYPE_CHAR) return "is a device";
+    return "is not a regular file";
+}
+
+// Opens path for the access asked, without following a link unless told to; a device name
+// (NUL, CON, COM1) opens too, and is told apart by the handle's type.
+static HANDLE openfile(const std::string& path, DWORD access, bool followlinks)
+{
+    DWORD flags = FILE_ATTRIBUTE_NORMAL | (followlinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, flags, nullptr);
+}
+
+static fileread readopen(HANDLE file, size_t maxbytes, std::string& bytes, std::string& why)
+{
+    char buffer[1 << 16];
+    while (bytes.size() <= maxbytes) {
+        DWORD n = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr))
+            return failedread("cannot be read", GetLastError(), why);
+        if (n == 0) return fileread::done;
+        bytes.append(buffer, n);
+    }
+    why = "is over " + std::to_string(maxbytes) + " bytes";
+    return fileread::toobig;
+}
+
+fileread readregularfile(const std::string& path, size_t maxbytes, bool followlinks, std::string& bytes,
+                         std::string& why)
+{
+    bytes.clear();
+    why.clear();
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return failedread("cannot be read", GetLastError(), why);
+    bool link = attributes & FILE_ATTRIBUTE_REPARSE_POINT;
+    if ((link && !followlinks) || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
+        why = kindof(attributes);
+        return fileread::refused;
+    }
+    HANDLE file = openfile(path, GENERIC_READ, followlinks);
+    if (file == INVALID_HANDLE_VALUE) return failedread("cannot be opened", GetLastError(), why);
+    fileread result = fileread::refused;
+    LARGE_INTEGER size = {};
+    DWORD type = GetFileType(file);
+    if (type != FILE_TYPE_DISK) why = kindofhandle(type);
+    else if (!GetFileSizeEx(file, &size)) result = failedread("cannot be read", GetLastError(), why);
+    else if (static_cast<unsigned long long>(size.QuadPart) > maxbytes) {
+        why = "is over " + std::to_string(maxbytes) + " bytes";
+        result = fileread::toobig;
+    } else result = readopen(file, maxbytes, bytes, why);
+    CloseHandle(file);
+    if (result != fileread::done) bytes.clear();
+    return result;
+}
+
+bool fileexists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+//----------------------------------------------------------------------------------------
+// Writing
+//----------------------------------------------------------------------------------------
+
+static filewrite failedwrite(filewrite result, DWORD failure, std::string& why)
+{
+    why = systemwords(failure);
+    return result;
+}
+
+static bool writeall(HANDLE file, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD n = 0;
+        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        if (!WriteFile(file, bytes.data() + done, chunk, &n, nullptr)) return false;
+        done += n;
+    }
+    return true;
+}
+
+static std::string folderof(const std::string& path)
+{
+    size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The temporary files are named path.partial-XXXXXX, six hexadecimal digits: a name no
+// player gives a file of their own, so that those of a save that was killed can be told
+// apart and removed.
+static const char PARTIAL[] = ".partial-";
+static const char RANDOMPART[] = "??????";
+
+static void removestaletemporaries(const std::string& path)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + PARTIAL + RANDOMPART).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            DeleteFileA((folderof(path) + "\\" + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+// A new file beside path that no other has the name of, open for writing.
+static HANDLE maketemporary(const std::string& path, std::string& temporary)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; attempt++) {
+        char part[16];
+        unsigned mixed = GetCurrentProcessId() * 2654435761u ^ GetTickCount() ^ (counter++ * 40503u);
+        snprintf(part, sizeof part, "%06x", mixed & 0xffffff);
+        temporary = path + PARTIAL + part;
+        HANDLE file =
+            CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+filewrite replacefile(const std::string& path, const std::string& bytes, std::string& why)
+{
+    why.clear();
+    DWORD old = GetFileAttributesA(path.c_str());
+    bool regular = old != INVALID_FILE_ATTRIBUTES &&
+                   !(old & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT));
+    if (regular && (old & FILE_ATTRIBUTE_READONLY)) return failedwrite(filewrite::readonly, ERROR_ACCESS_DENIED, why);
+    removestaletemporaries(path);
+    std::string temporary;
+    HANDLE file = maketemporary(path, temporary);
+    if (file == INVALID_HANDLE_VALUE) {
+        DWORD failure = GetLastError();
+        return failedwrite(failure == ERROR_ACCESS_DENIED ? filewrite::folderlocked : filewrite::failed, failure, why);
+    }
+    DWORD failure = 0;
+    if (!writeall(file, bytes) || !FlushFileBuffers(file)) failure = GetLastError();
+    if (!CloseHandle(file) && failure == 0) failure = GetLastError();
+    // The C library's rename never replaces a file on Windows.
+    if (failure == 0 &&
+        !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        failure = GetLastError();
+    if (failure != 0) {
+        DeleteFileA(temporary.c_str());
+        return failedwrite(filewrite::failed, failure, why);
+    }
+    return filewrite::done;
+}
+
+filewrite overwritefile(const std::string& path, const std::string& bytes, std::string& why)
+{
+    why.clear();
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        DWORD failure = GetLastError();
+        bool missing = failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND;
+        return failedwrite(missing ? filewrite::missing : filewrite::failed, failure, why);
+    }
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) {
+        why = kindof(attributes);
+        return filewrite::failed;
+    }
+    HANDLE file = openfile(path, GENERIC_WRITE, false);
+    if (file == INVALID_HANDLE_VALUE) return failedwrite(filewrite::failed, GetLastError(), why);
+    DWORD failure = 0;
+    DWORD type = GetFileType(file);
+    if (type != FILE_TYPE_DISK) why = kindofhandle(type);
+    else if (!writeall(file, bytes) || !SetEndOfFile(file) || !FlushFileBuffers(file)) failure = GetLastError();
+    if (!CloseHandle(file) && failure == 0) failure = GetLastError();
+    if (!why.empty()) return filewrite::failed;
+    return failure == 0 ? filewrite::done : failedwrite(filewrite::failed, failure, why);
+}
+
+//----------------------------------------------------------------------------------------
+// The console, the window, the benchmarks' measures
+//----------------------------------------------------------------------------------------
 
 bool consolecolours() { return colours; }
 

@@ -11,16 +11,21 @@ ErrorLevel level(1);
 
 static const char RESET[] = "\x1b[0m";
 
+// Set once a write to the console has failed: its reader has gone (the output was piped into
+// a program that has ended), and the game goes on without a console.
+static bool noconsole = false;
+
 // Prints the line in its colour as one format, so that one call writes one whole line. A
 // console that shows no colours gets the text alone.
 static void logline(const char* colour, const char* info, va_list args)
 {
+    if (noconsole) return;
     bool coloured = *colour && consolecolours();
     std::string format = coloured ? colour : "";
     format += info;
     if (coloured) format += RESET;
     format += "\n";
-    vfprintf(stdout, format.c_str(), args);
+    if (vfprintf(stdout, format.c_str(), args) < 0 || ferror(stdout)) noconsole = true;
 }
 
 // Each log function tests its threshold, then prints its line.

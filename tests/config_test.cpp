@@ -108,13 +108,6 @@ TEST_F(ConfigTest, SavedSettingsReadBackUnchanged)
     EXPECT_EQ(again.itemserver, "example:1=2");
 }
 
-TEST_F(ConfigTest, ALongLineWithoutLineFeed)
-{
-    writefile("save.cfg", "gr.fov=55\n" + std::string(10 * 1024 * 1024, 'x'));
-    config c;
-    EXPECT_EQ(c.fov, 55);
-}
-
 // When save.cfg cannot be replaced, the old one stays whole, no temporary file is left
 // behind and one warning says so.
 TEST_F(ConfigTest, AFailedSaveKeepsTheOldFile)
