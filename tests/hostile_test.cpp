@@ -42,8 +42,10 @@ const char SETPRIV[] = "/usr/bin/setpriv";
 // Line-buffered standard output, so that the main menu's lines can be counted while it runs.
 const char LINEBUFFERED[] = "/usr/libexec/coreutils/libstdbuf.so";
 
-const int WORLDSECONDS = 2;    // in the world before the way to the main menu
-const int MENUSKYFRAMES = 30;  // sky frames of the main menu, one every 6 frames
+const int WORLDSECONDS = 2;     // in the world before the way to the main menu
+const int MENUSKYFRAMES = 30;   // sky frames of the main menu, one every 6 frames
+const int MENUATTEMPTS = 4;     // tries at the way to the main menu
+const int ATTEMPTSECONDS = 15;  // for the main menu's first sky frame after each
 const uintmax_t TILEMAPBYTES = 54 + WORLDSIDE * WORLDSIDE * 3;
 
 // The settings every case starts from (unless it breaks them), and the file the game writes
@@ -512,10 +514,10 @@ int countof(const std::string& text, const std::string& part)
 const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
 const char LOADED[] = "gl version: ";      // the start-up's line once the world has loaded
 
-// Waits at most a minute for count lines of the game's output holding part.
-bool waitforoutput(const Program& game, const std::string& part, int count)
+// Waits at most seconds for count lines of the game's output holding part.
+bool waitforoutput(const Program& game, const std::string& part, int count, int seconds = 60)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (countof(outputsofar(game), part) < count) {
         if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -542,10 +544,16 @@ bool gotomainmenu(const PrivateDisplay& display, const Program& game)
 // MENUSKYFRAMES frames. False when the main menu never came.
 bool play(const PrivateDisplay& display, const Program& game)
 {
-    // Keys pressed while the world still loads arrive in one poll with their releases, and
-    // are never seen; an unprivileged player has no shader cache, and loads for long.
+    // Keys pressed while the world still loads, or on a machine so loaded that a frame lasts
+    // longer than a key is held, arrive in one poll with their releases and are never seen.
+    // The way to the main menu is tried again: an Escape seen without its click leaves the
+    // pause menu open, which the next Escape closes, so it may take three tries.
     if (!waitforoutput(game, LOADED, 1)) return false;
-    return gotomainmenu(display, game) && waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
+    for (int attempt = 0; attempt < MENUATTEMPTS; attempt++) {
+        if (!gotomainmenu(display, game)) return false;
+        if (waitforoutput(game, SKYFRAME, 1, ATTEMPTSECONDS)) return waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
+    }
+    return false;
 }
 
 // The game's own lines at warning and error level, without their colours.
