@@ -20,13 +20,13 @@
 #include "game/scenes/world/tiles.h"
 #include "game/scenes/world/world.h"
 #include "globals.h"
+#include "platform.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -41,14 +41,6 @@ const float EYE = 2.61f;  // the camera of a player standing on ground or a jett
 double milliseconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double processorms()
-{
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
 }
 
 struct Phases {
@@ -202,8 +194,6 @@ int main(int argc, char** argv)
     }
     close();
 
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
     printf("start-up to the first presented frame: %.0f ms\n\n", startup);
     printf("| view | phase | world median ms | empty median ms | world / empty frame |\n|---|---|---|---|---|\n");
     for (size_t v = 0; v < std::size(VIEWS); v++) reportview(VIEWS[v].name, results[v].world, results[v].empty);
@@ -212,6 +202,6 @@ int main(int argc, char** argv)
         "|\n|---|---|---|---|---|\n");
     reportsplit("ordinary", ordinary);
     reportsplit("tick", tick);
-    printf("\npeak resident memory: %ld MB\n", usage.ru_maxrss / 1024);
+    printf("\npeak resident memory: %ld MB\n", peakresidentmb());
     return 0;
 }

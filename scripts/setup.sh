@@ -160,6 +160,9 @@ configure_and_build() {
     stage "building $dir${targets:+ ($targets)}" cmake --build "$root/$dir" -j "$(nproc)" ${targets:+--target $targets}
 }
 
+# Sourced (scripts/windows.sh does), it only defines the functions above.
+[[ ${BASH_SOURCE[0]} == "$0" ]] || return 0
+
 tests=
 for configuration in "$@"; do
     case $configuration in

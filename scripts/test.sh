@@ -16,3 +16,5 @@ echo "test: sanitizer build"
 ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
 echo "test: fuzzing"
 "$root/scripts/fuzz.sh"
+echo "test: windows"
+"$root/scripts/windows.sh" test

@@ -60,6 +60,9 @@ static void readline(config& c, const std::string& line)
     c.scale = true;
 }
 
+// The place of save.cfg: the working directory, unless the system keeps it elsewhere.
+static std::string settingsfile() { return userfile(savefile); }
+
 // The settings are loaded twice at start, before main and again by the game's start-up: a
 // file that cannot be read is named once.
 static void notread(const std::string& problem)
@@ -67,7 +70,7 @@ static void notread(const std::string& problem)
     static std::string said;
     if (problem == said) return;
     said = problem;
-    warning("%s %s: not read, the default settings are used", savefile, problem.c_str());
+    warning("%s %s: not read, the default settings are used", settingsfile().c_str(), problem.c_str());
 }
 
 // Only a regular file is read, and a link is not followed: a FIFO would block the game before
@@ -75,7 +78,7 @@ static void notread(const std::string& problem)
 void config::load()
 {
     std::string text, why;
-    fileread result = readregularfile(savefile, MAXSETTINGSBYTES, false, text, why);
+    fileread result = readregularfile(settingsfile(), MAXSETTINGSBYTES, false, text, why);
     if (result == fileread::missing) return;
     if (result != fileread::done) {
         notread(why);
@@ -116,7 +119,7 @@ static std::string settingstext(const config& c)
 // there.
 static void notsaved(const std::string& why, bool kept)
 {
-    warning("could not save the settings to %s (%s)%s", savefile, why.c_str(),
+    warning("could not save the settings to %s (%s)%s", settingsfile().c_str(), why.c_str(),
             kept ? "; the previous file is kept" : "");
 }
 
@@ -125,7 +128,7 @@ static void notsaved(const std::string& why, bool kept)
 static void saveinplace(const std::string& text, const std::string& folderwhy)
 {
     std::string why;
-    filewrite result = overwritefile(savefile, text, why);
+    filewrite result = overwritefile(settingsfile(), text, why);
     if (result == filewrite::missing) notsaved(folderwhy, false);
     else if (result != filewrite::done) notsaved(why, false);
 }
@@ -135,8 +138,8 @@ static void saveinplace(const std::string& text, const std::string& folderwhy)
 void config::save()
 {
     std::string text = settingstext(*this), why;
-    bool existed = fileexists(savefile);
-    filewrite result = replacefile(savefile, text, why);
+    bool existed = fileexists(settingsfile());
+    filewrite result = replacefile(settingsfile(), text, why);
     if (result == filewrite::folderlocked) saveinplace(text, why);
     else if (result != filewrite::done) notsaved(why, existed);
 }

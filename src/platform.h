@@ -1,9 +1,10 @@
 // platform: what differs between the systems the game runs on, behind one header.
 //
 // The game's code calls these and nothing system-specific; each system has one source
-// file that implements them (platform_posix.cpp for Linux). Whatever a new system needs
-// goes here, not into #ifdefs across the game. What the game refuses, the lines it prints
-// and its size limits stay in the game's own code: these functions only say what happened.
+// file that implements them (platform_posix.cpp for Linux, platform_windows.cpp for
+// Windows). Whatever a new system needs goes here, not into #ifdefs across the game. What
+// the game refuses, the lines it prints and its size limits stay in the game's own code:
+// these functions only say what happened.
 //
 // Before the game's own code runs (its global objects included), the standard input,
 // output and error are made to exist, on the null device where they were closed, so that
@@ -66,3 +67,16 @@ filewrite replacefile(const std::string& path, const std::string& bytes, std::st
 // write, then cuts the file to their length: a write that fails half-way leaves the rest of
 // the old file rather than an empty one. Only a regular file is written; a link is refused.
 filewrite overwritefile(const std::string& path, const std::string& bytes, std::string& why);
+
+// Where the game writes its file `name` (save.cfg, tilemap.bmp): the name itself, in the
+// working directory, unless the system keeps such files in a folder of the player's own.
+std::string userfile(const char* name);
+// Whether the console shows colours: the log leaves its colour codes out where it does not.
+bool consolecolours();
+// What the game needs to open its window, for the line that says why none opened.
+const char* windowrequirement();
+
+// The processor time this process has used, over all its threads, in milliseconds; and the
+// most memory it has held at once, in megabytes (for the benchmarks).
+double processorms();
+long peakresidentmb();

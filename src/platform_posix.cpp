@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,4 +258,29 @@ filewrite overwritefile(const std::string& path, const std::string& bytes, std::
     if (close(fd) != 0 && error == 0) error = errno;
     if (!why.empty()) return filewrite::failed;
     return error == 0 ? filewrite::done : failedwrite(filewrite::failed, error, why);
+}
+
+//----------------------------------------------------------------------------------------
+// The console, the window, the files the game writes, the benchmarks' measures
+//----------------------------------------------------------------------------------------
+
+std::string userfile(const char* name) { return name; }
+
+bool consolecolours() { return true; }
+
+const char* windowrequirement() { return "an X display with OpenGL 3.3 (is DISPLAY set?)"; }
+
+double processorms()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+}
+
+long peakresidentmb()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }

@@ -5,6 +5,8 @@
 // the game's only error channel: failures are logged and the game carries on.
 #pragma once
 
+#include <cstdio>  // defines what says how MinGW prints
+
 struct ErrorLevel {
     int value;
     constexpr ErrorLevel(int v) : value(v) {}
@@ -14,7 +16,10 @@ struct ErrorLevel {
 // Constant-initialised, so logging works during static construction too.
 extern ErrorLevel level;
 
-#if defined(__GNUC__)
+// MinGW's C library prints in the GNU way (%zu, %lld), which its printf check does not know.
+#if defined(__MINGW_PRINTF_FORMAT)
+#define LOG_FORMAT __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 2)))
+#elif defined(__GNUC__)
 #define LOG_FORMAT __attribute__((format(printf, 1, 2)))
 #else
 #define LOG_FORMAT

@@ -46,14 +46,6 @@ static void play(unsigned type, int a, int b = 0)
     PlayAutomationEvent(event);
 }
 
-std::string scratchdir()
-{
-    char name[] = "/tmp/vellmoran-test-XXXXXX";
-    if (!mkdtemp(name)) throw std::runtime_error("mkdtemp failed");
-    if (chdir(name) != 0) throw std::runtime_error("chdir failed");
-    return name;
-}
-
 std::string fixtureresources(const std::vector<std::pair<std::string, std::string>>& links)
 {
     char name[] = "/tmp/vellmoran-res-XXXXXX";
@@ -128,46 +120,6 @@ Color targetpixel(int x, int y)
     Color colour = GetImageColor(image, x, y);
     UnloadImage(image);
     return colour;
-}
-
-// What fn writes to the file descriptor fd (a standard stream, flushed through stream).
-static std::string capture(int fd, FILE* stream, const std::function<void()>& fn)
-{
-    fflush(stream);
-    FILE* capture = tmpfile();
-    int saved = dup(fd);
-    dup2(fileno(capture), fd);
-    fn();
-    fflush(stream);
-    dup2(saved, fd);
-    close(saved);
-    std::string text;
-    rewind(capture);
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, capture)) > 0) text.append(buffer, n);
-    fclose(capture);
-    return text;
-}
-
-std::string capturestdout(const std::function<void()>& fn) { return capture(STDOUT_FILENO, stdout, fn); }
-std::string capturestderr(const std::function<void()>& fn) { return capture(STDERR_FILENO, stderr, fn); }
-
-std::string savedsettings(bool internalres)
-{
-    return std::string(
-               "# health options\n# sleep warning, auto-close and not allowing to open game\n"
-               "health.sleep=false\n"
-               "# break warning, freezes game for 30 minutes every 2 hours\n"
-               "health.break=false\n"
-               "gr.distance=1\n"
-               "gr.fov=80\n"
-               "gr.resolution=1\n"
-               "gr.internalres=") +
-           (internalres ? "true" : "false") +
-           "\n"
-           "gr.scale=1\n"
-           "svr.item=localhost:64001\n";
 }
 
 Program startprogram(const std::vector<std::string>& argv, const std::string& cwd,
@@ -287,20 +239,6 @@ ProgramRun quitwithaltf4(const PrivateDisplay& display, Program program, int tim
     ProgramRun run = waitprogram(program, timeoutseconds);
     runprogram({xdotool, "keyup", "F4", "keyup", "Alt_L"}, "/", environment);
     return run;
-}
-
-std::string readfile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writefile(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
 }
 
 }  // namespace harness

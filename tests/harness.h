@@ -7,6 +7,8 @@
 // the player pressed. Pixels are read back from the off-screen target.
 #pragma once
 
+#include "testfiles.h"
+
 #include <functional>
 #include <vector>
 #include <raylib.h>
@@ -19,9 +21,6 @@ namespace harness {
 extern const std::string REPO;
 extern const std::string RESOURCES;  // the game's resources, REPO/res
 extern const std::string TESTDATA;   // REPO/tests/data
-
-// A fresh empty working directory; the process changes into it.
-std::string scratchdir();
 
 // A resource directory of links: each entry maps a path inside it to the file or directory
 // it shows, e.g. {"images/sky.gif", TESTDATA + "/gif/one-frame.gif"}.
@@ -49,13 +48,6 @@ void click(int x, int y);  // move, press for a frame, release for a frame
 // The off-screen target as the game drew it, top row first. Caller unloads.
 Image target();
 Color targetpixel(int x, int y);
-
-// What fn writes to standard output, or to standard error.
-std::string capturestdout(const std::function<void()>& fn);
-std::string capturestderr(const std::function<void()>& fn);
-
-// The text the game saves to save.cfg with the default settings, but for internal resolution.
-std::string savedsettings(bool internalres = true);
 
 struct ProgramRun {
     int status;          // exit status, or -1 when it did not exit normally or in time
@@ -96,8 +88,5 @@ std::string findwindow(const PrivateDisplay& display, pid_t pid);
 // Ends a program the way a player does, with Left Alt + F4 through the X server of display,
 // and waits at most timeoutseconds for it. Its window is found by the program's process.
 ProgramRun quitwithaltf4(const PrivateDisplay& display, Program program, int timeoutseconds = 60);
-
-std::string readfile(const std::string& path);
-void writefile(const std::string& path, const std::string& text);
 
 }  // namespace harness

@@ -68,7 +68,7 @@ Rectangle viewarea()
 static void requirewindow()
 {
     if (IsWindowReady()) return;
-    error("no window could be opened: %s needs an X display with OpenGL 3.3 (is DISPLAY set?)", NAME);
+    error("no window could be opened: %s needs %s", NAME, windowrequirement());
     fflush(stdout);
     exit(EXIT_FAILURE);
 }

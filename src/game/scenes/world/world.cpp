@@ -2,6 +2,7 @@
 #include "world.h"
 
 #include "../../../globals.h"
+#include "../../../platform.h"
 #include "../../../term.h"
 #include "../../io.h"
 #include "../../loadcheck.h"
@@ -282,6 +283,6 @@ void map::close()
         picture[k * 3 + 1] = colour.g;
         picture[k * 3 + 2] = colour.b;
     }
-    savebmp(TILEMAPPICTURE, picture.data(), size, size);
+    savebmp(userfile(TILEMAPPICTURE).c_str(), picture.data(), size, size);
     releasegpu();
 }
