@@ -159,6 +159,24 @@ TEST(Resources, OnlyRoadVergesArePureGreen)
     }
 }
 
+// The whole of a bridge or jetty tile is walkable: where the player stands, at its edge too,
+// the picture shows wood, warm and dark, and none of the water's blue beneath.
+TEST(Resources, BridgesAndTheJettyAreWoodAcrossTheirWholeWidth)
+{
+    Image sheet = loadsheet("tilesheet");
+    ASSERT_NE(sheet.data, nullptr);
+    for (int id : {TILE_BRIDGE_NS, TILE_BRIDGE_EW, TILE_BRIDGE_CROSSING, TILE_JETTY}) {
+        int x = 0, y = 0, watery = 0;
+        eachpixelofcell(sheet, id, [&](Color c) {
+            if (c.b >= c.r && watery++ == 0)
+                ADD_FAILURE() << "tile " << id << " pixel (" << x << ", " << y << ") is " << describe(c);
+            if (++x == TILEPIXELS) x = 0, y++;
+        });
+        EXPECT_EQ(watery, 0) << "tile " << id;
+    }
+    UnloadImage(sheet);
+}
+
 TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
 {
     Image sheet = loadsheet("tilesheetl4");

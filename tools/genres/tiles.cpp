@@ -139,21 +139,15 @@ const stretch EASTWEST = {-FAR, MIDDLE, TILE + FAR, MIDDLE, ROADHALFWIDTH};
 const stretch SOUTHHALF = {MIDDLE, MIDDLE, MIDDLE, TILE + FAR, ROADHALFWIDTH};
 const stretch TURNINGCIRCLE = {MIDDLE, MIDDLE - 1, MIDDLE, MIDDLE - 1, ROADHALFWIDTH + 1};
 
-// Bridges: a plank deck between rails, with the water's shadow beyond the rails.
+// Bridges: a plank deck across the whole tile, all of which the player walks on, with a
+// rail and its posts along either edge.
 void bridge(tile& t, uint32_t s, bool northsouth)
 {
-    fillrect(t, 0, 0, TILE, TILE, WATERSHADOW);
-    tile deck = blanktile();
-    planks(deck, BRIDGEWOOD, !northsouth, 3, s);
+    planks(t, BRIDGEWOOD, !northsouth, 3, s);
     for (int y = 0; y < TILE; y++)
         for (int x = 0; x < TILE; x++) {
-            int across = northsouth ? x : y;
-            if (across >= 2 && across <= 13) t.at(x, y) = deck.at(x, y);
-            if (across == 2 || across == 13) t.at(x, y) = BRIDGEWOOD[0];
-            if (across == 1 || across == 14) {
-                int along = northsouth ? y : x;
-                t.at(x, y) = (along % 5 == 0) ? BRIDGEWOOD[1] : mixcolor(WATERSHADOW, BRIDGEWOOD[0], 0.5f);
-            }
+            int across = northsouth ? x : y, along = northsouth ? y : x;
+            if (across == 0 || across == TILE - 1) t.at(x, y) = (along % 5 == 0) ? BRIDGEWOOD[1] : BRIDGEWOOD[0];
         }
 }
 
@@ -1656,14 +1650,11 @@ std::vector<design> wonders()
          }},
         {TILE_JETTY, 0x6a4020,
          [](tile& t, uint32_t s) {
-             fillrect(t, 0, 0, TILE, TILE, WATERSHADOW);
-             tile deck = blanktile();
-             planks(deck, BRIDGEWOOD, false, 2, s);
-             for (int y = 0; y < TILE; y++)
-                 for (int x = 3; x < 13; x++) t.at(x, y) = deck.at(x, y);
+             // Boards across the whole walkable width; the posts that carry them show at its edges.
+             planks(t, BRIDGEWOOD, false, 2, s);
              for (int y : {1, 8, 14}) {
-                 lump(t, 2.5f, y + 0.5f, 1.3f, WOOD, s + y, 0.8f);
-                 lump(t, 13.5f, y + 0.5f, 1.3f, WOOD, s + y + 1, 0.8f);
+                 lump(t, 1.5f, y + 0.5f, 1.3f, WOOD, s + y, 0.8f);
+                 lump(t, 14.5f, y + 0.5f, 1.3f, WOOD, s + y + 1, 0.8f);
              }
          }},
         {TILE_ROPEBRIDGE, 0x7a5a34,
