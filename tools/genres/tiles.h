@@ -9,8 +9,6 @@
 #include "game/scenes/world/tiles.h"
 #include "tilepaint.h"
 
-constexpr Color VERGE = {0, 255, 0, 255};  // road verges, repainted as grass by the game
-
 tile painttile(int id);
 bool isroad(int id);
 // The colour a tile has on the saved map: an atlas colour for the landscape's main kinds, the

@@ -160,11 +160,11 @@ static void writecolor(unsigned char* pixel, Color c)
     pixel[2] = c.b;
 }
 
-// A road pixel takes the grass colour where the picture has pure green, or where an
-// earlier tick painted it (alpha 254), since its green is gone by then.
+// A road pixel takes the grass colour where the picture has the verge's green, or where an
+// earlier tick painted it, since its green is gone by then.
 static bool isverge(const unsigned char* pixel)
 {
-    return (pixel[0] == 0 && pixel[1] == 255 && pixel[2] == 0) || pixel[3] == 254;
+    return (pixel[0] == VERGE.r && pixel[1] == VERGE.g && pixel[2] == VERGE.b) || pixel[3] == PAINTEDVERGEALPHA;
 }
 
 void grassnoise(FastNoiseLite& noise)
@@ -217,7 +217,7 @@ static void grasspass(int size)
                 unsigned char* pixel = sheetpixel(roadsx[road], roadsz[road], size, x, z);
                 if (!isverge(pixel)) continue;
                 writecolor(pixel, c);
-                pixel[3] = 254;
+                pixel[3] = PAINTEDVERGEALPHA;
             }
             genpixel = !genpixel;
         }

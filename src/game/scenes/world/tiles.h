@@ -1,18 +1,23 @@
-// tiles: the tile vocabulary the game, its resource generator and the tests share.
+// tiles: the tile vocabulary the game, its resource generator, its shaders and the tests share.
 //
 // The world is a square grid of tiles, each one byte: its tile id, the kind of ground it
 // is. Kind k is drawn from cell (k mod 16, k div 16) of the tile sheet. Movement tells three
 // classes of ids apart: ground, bridges and liquids. The game repaints a few cells at every
 // texture tick: the grass, the water, the lava and the green verges of the road tiles.
+//
+// The tile shaders (res/shaders/tile.vs, tile.fs) repeat some of these values under the same
+// names; the resource tests hold them equal.
 #pragma once
 
 #include <cstdint>
+#include <raylib.h>
 
 constexpr int TILEKINDS = 256;             // every byte is a tile id
 constexpr int SHEETCOLUMNS = 16;           // cells to a row of the tile sheet, and rows to the sheet
 constexpr int WORLDSIDE = 1024;            // tiles to an edge of the world
 constexpr int CENTRETILE = WORLDSIDE / 2;  // the tile whose north-west corner is the origin
 constexpr float TILEUNITS = 4;             // world units to a tile's edge
+constexpr float FARPLANE = 1000;           // world units from the camera to where the ground ends
 
 // The ids the game and its art name; the rest are variants of these kinds.
 constexpr uint8_t TILE_EARTH = 0, TILE_GRASS = 1, TILE_MEADOW = 2, TILE_FARMLAND = 3, TILE_STEPPE = 4;
@@ -29,7 +34,10 @@ constexpr uint8_t TILE_COLDWATER = 253, TILE_LAVA = 254, TILE_WATER = 255;
 // Ground runs up to the first bridge, bridges up to LASTBRIDGE, liquids from FIRSTLIQUID on.
 constexpr uint8_t FIRSTBRIDGE = TILE_BRIDGE_NS, LASTBRIDGE = TILE_ROPEBRIDGE, FIRSTLIQUID = TILE_SWAMPWATER;
 
-// The road tiles, whose pure-green verges the game paints in the grass colour.
+// The road tiles, whose pure-green verges the game paints in the grass colour. A verge pixel
+// it has painted keeps PAINTEDVERGEALPHA, by which later ticks still know it: its green is gone.
+constexpr Color VERGE = {0, 255, 0, 255};
+constexpr unsigned char PAINTEDVERGEALPHA = 254;
 constexpr int ROADCOUNT = 6;
 constexpr uint8_t ROADTILES[ROADCOUNT] = {TILE_ROAD_NS,      TILE_ROAD_EW,    TILE_ROAD_CROSSING,
                                           TILE_ROAD_BEND_SE, TILE_ROAD_T_EWS, TILE_ROAD_END};
@@ -37,3 +45,9 @@ constexpr uint8_t ROADTILES[ROADCOUNT] = {TILE_ROAD_NS,      TILE_ROAD_EW,    TI
 // The cell of the tile sheet a tile id is drawn from.
 constexpr int sheetcolumn(int id) { return id % SHEETCOLUMNS; }
 constexpr int sheetrow(int id) { return id / SHEETCOLUMNS; }
+
+// The code the ground model carries in each vertex's v coordinate: the vertex belongs to the
+// tile east of it with TILEEAST (else west), north of it with TILENORTH (else south); and it
+// lies on a tile's square or on a wall running north to south or east to west.
+constexpr int TILEEAST = 1, TILENORTH = 2;
+constexpr int SQUARE = 0, WALLNORTHSOUTH = 4, WALLEASTWEST = 8;

@@ -60,7 +60,7 @@ static menupage pausepage({&returnbutton, &savebutton, &loadbutton, &optionsbutt
 std::vector<menupage*> menu = {&pausepage, &options, &graphics, &sound, &controls};
 
 static const unsigned char UNBUILT = 255;  // what the grid image holds until the grid is built
-static const float NEARPLANE = 0.2f, FARPLANE = 1000.0f;
+static const float NEARPLANE = 0.2f;
 static const double THIRDPERSONZOOM = 0.6666666666666666;  // third person sees 2/3 of the field of view
 static const Vector3 FIRSTPERSONSTART = {0, 1.3f, 0};
 static const Vector3 THIRDPERSONSTART = {0, 2, 0};
