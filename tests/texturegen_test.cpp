@@ -198,10 +198,11 @@ std::vector<std::vector<Color>> wholechain(const Image& image, int levels)
     return chain;
 }
 
-// A tick sends up only the cells it repainted. After any number of ticks, and after the
-// sheet is swapped for another altitude's (whose texture may take the old one's id), every
-// level of the texture holds what making the whole chain from the painted sheet gives: a
-// level or a cell left out would show here.
+// A tick halves again only the cells it repainted and sends the whole chain up. After any
+// number of ticks, and after the sheet is swapped for another altitude's (whose texture may
+// take the old one's id), every level of the texture holds what making the whole chain from
+// the painted sheet gives: a level or a cell left out, or levels of the sheet before, would
+// show here.
 TEST(SheetMipmaps, EveryLevelIsWhatAWholeRebuildGives)
 {
     const int LEVELS = 5;  // a 16-texel cell halves four times

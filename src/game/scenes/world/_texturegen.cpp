@@ -363,7 +363,9 @@ struct chainlevel {
 };
 static std::vector<unsigned char> chain;
 static std::vector<chainlevel> chainlevels;
-static Texture2D chaintexture;  // the texture last made from the chain
+// The chain holds the mipmaps of the sheet now loaded, and the tile sheet's texture is the
+// one last sent from it: a tick needs to halve again only the cells it repainted.
+static bool chainfitssheet = false;
 
 // A rectangle of texels of the painted sheet, and of the levels it halves into.
 struct sheetarea {
@@ -429,15 +431,6 @@ static std::array<sheetarea, REPAINTEDCELLS> repaintedareas()
     return areas;
 }
 
-// The texture still holds the chain when it is the one made from it, for a sheet of the
-// same size and format: a sheet loaded anew comes with a texture of its own, of one level.
-static bool texturehaschain()
-{
-    return tilesheet.id != 0 && tilesheet.id == chaintexture.id && tilesheet.mipmaps == chaintexture.mipmaps &&
-           sheet.width == chaintexture.width && sheet.height == chaintexture.height &&
-           sheet.format == chaintexture.format;
-}
-
 // The chain sent up whole, in a texture made anew: raylib updates only a texture's first
 // level, and making the levels on the processor is cheaper than the renderer's own.
 static void sendchain()
@@ -445,7 +438,6 @@ static void sendchain()
     Image withmipmaps = {chain.data(), sheet.width, sheet.height, static_cast<int>(chainlevels.size()), sheet.format};
     UnloadTexture(tilesheet);
     tilesheet = LoadTextureFromImage(withmipmaps);
-    chaintexture = tilesheet;
     sheetfilter();
 }
 
@@ -455,6 +447,7 @@ static void remakesheettexture()
     layoutchain();
     makemipmaps({0, 0, sheet.width, sheet.height});
     sendchain();
+    chainfitssheet = true;
 }
 
 // Only the repainted cells halved again at every level; the chain goes up whole.
@@ -477,7 +470,7 @@ static void uploadsheet(bool painted)
         }
         return;
     }
-    if (texturehaschain()) updatesheettexture();
+    if (chainfitssheet) updatesheettexture();
     else remakesheettexture();
 }
 
@@ -495,6 +488,8 @@ static void uploadsky(skyband painted)
     UnloadTexture(skytexture);
     skytexture = LoadTextureFromImage(skybox);
 }
+
+void sheetreplaced() { chainfitssheet = false; }
 
 paintedtextures painttextures()
 {

@@ -143,6 +143,7 @@ void loadsheet(const char* file)
     tilesheet = LoadTexture(file);
     sheet = LoadImageFromTexture(tilesheet);
     sheetfile = file;
+    sheetreplaced();
 }
 
 static void locatetoolbaruniforms()
@@ -200,6 +201,7 @@ void map::init()
     basicmat = LoadMaterialDefault();
     setupterrainnoise(world);
     sheet = LoadImageFromTexture(tilesheet);
+    sheetreplaced();
     skytexture = LoadTextureFromImage(skybox);
     updatetextures();
 }
