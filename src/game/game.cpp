@@ -44,12 +44,12 @@ designpoint windowtodesign(int windowx, int windowy)
     if (cfg.internalres) {
         perunit = {GetScreenWidth() / static_cast<float>(renderw), GetScreenHeight() / static_cast<float>(renderh)};
     } else {
-        perunit = designtotarget();
+        perunit = targetpixelsperunit();
     }
     return {static_cast<int>(windowx / perunit.x), static_cast<int>(windowy / perunit.y)};
 }
 
-Vector2 designtotarget()
+Vector2 targetpixelsperunit()
 {
     if (cfg.internalres) return {relresx, relresy};
     return {GetScreenWidth() / static_cast<float>(DESIGNWIDTH), GetScreenHeight() / static_cast<float>(DESIGNHEIGHT)};
@@ -58,7 +58,7 @@ Vector2 designtotarget()
 Rectangle viewarea()
 {
     if (!cfg.internalres) return {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-    Vector2 perunit = designtotarget();
+    Vector2 perunit = targetpixelsperunit();
     return {0, 0, renderw * perunit.x, renderh * perunit.y};
 }
 

@@ -24,7 +24,7 @@ extern int16_t col;                // phase of the background colour cycle
 extern bool quit;                  // the player asked to end the game
 
 bool quitrequested();  // by the player or by a signal
-int framecap();           // frames a second: the display's refresh rate, or 60 where it reports none
+int framecap();        // frames a second: the display's refresh rate, or 60 where it reports none
 
 // A point in design units, as the menus hit-test it.
 struct designpoint {
@@ -35,7 +35,7 @@ struct designpoint {
 designpoint windowtodesign(int windowx, int windowy);
 // Target pixels per design unit: the window's shape at start in internal-resolution mode,
 // the window's present size over the design space otherwise.
-Vector2 designtotarget();
+Vector2 targetpixelsperunit();
 // The part of the target the view covers: the render size scaled to the target in
 // internal-resolution mode, the whole window otherwise.
 Rectangle viewarea();

@@ -161,7 +161,7 @@ static void drawpage(const menulook& look, const menupage& shown)
 static menulook scaledlook()
 {
     menulook look = {};
-    Vector2 perunit = designtotarget();
+    Vector2 perunit = targetpixelsperunit();
     look.sx = perunit.x;
     look.sy = perunit.y;
     return look;
@@ -212,9 +212,9 @@ void rendermenu()
 
 bool vsync = true;
 
-static void nothing() {}
+void nothing() {}
+void showoptions() { *p = 1; }
 static void showfirstpage() { *p = 0; }
-static void showoptions() { *p = 1; }
 static void showgraphics() { *p = 2; }
 static void showsound() { *p = 3; }
 static void showcontrols() { *p = 4; }

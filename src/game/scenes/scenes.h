@@ -84,6 +84,11 @@ void menuinput(std::vector<menupage*>& pages, int16_t& index);
 void rendermenum();  // the main menu over its sky
 void rendermenu();   // the world's pause menu, when one of its pages is open
 
+// Button actions both scenes' pages use: the option pages' first page, of whichever scene
+// is active; and none, for a button that does nothing yet.
+void showoptions();
+void nothing();
+
 extern menupage options;
 extern menupage graphics;
 extern menupage sound;

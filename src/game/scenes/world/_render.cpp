@@ -148,20 +148,25 @@ static void drawoverlay(const playerstats& stats)
     if (f3) DrawTextEx(menufont, text.c_str(), {0, 0}, TEXTSIZE * relresx, TEXTSPACING * relresy, WHITE);
 }
 
-// The status bar is opaque: with it shown, nothing is drawn where it will lie, which on a
-// software renderer is a fifth of the view's work.
-static void hidebehindbar()
+// The status bar is opaque: with it shown, drawing is clipped to above where it will lie,
+// which on a software renderer saves a fifth of the view's work.
+static void beginclipabovebar()
 {
     if (!f1) return;
     Rectangle bar = bardestination(static_cast<float>(toolbar.height), GetScreenWidth(), GetScreenHeight());
     BeginScissorMode(0, 0, rndr.texture.width, static_cast<int>(bar.y));
 }
 
+static void endclipabovebar()
+{
+    if (f1) EndScissorMode();
+}
+
 void map::render()
 {
     flip = 0;
     Vector3 campos = camera.position;
-    hidebehindbar();
+    beginclipabovebar();
     drawsky();
 
     BeginMode3D(*cameras[thirdperson]);
@@ -176,7 +181,7 @@ void map::render()
     Vector3 spriteplace = {player.x, player.y + SPRITELIFT, player.z};
     DrawBillboardRec(camera, sprite, wholesprite, spriteplace, SPRITESIZE, WHITE);
     EndMode3D();
-    if (f1) EndScissorMode();
+    endclipabovebar();
 
     drawoverlay(stats);
     rendermenu();

@@ -51,7 +51,7 @@ short rows[8][2] = {{0, 11}, {10, 21}, {20, 31}, {30, 41}, {40, 51}, {50, 61}, {
 char row = 0;
 bool first = true;
 
-static const int SKY_ROWS = 81;       // the bands reach row 80
+static const int SKYBANDROWS = 81;    // the bands reach row 80
 static const int SHEET_CHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
 static const Color BLACK_EDGE = {0, 0, 0, 255};
 
@@ -104,9 +104,9 @@ static void convert(Image& image, int format, const char* file, const char* form
     if (firsttime(line)) warning("%s", line.c_str());
 }
 
-// A picture that was read, in the pixel format its pass writes or converted to it; `what`
-// names it in the messages.
-static bool readable(Image& image, int format, const char* file, const char* what, const char* formatname)
+// Whether a picture was read and is in the pixel format its pass writes, converting it in
+// place when it is not; `what` names it in the messages.
+static bool ensureformat(Image& image, int format, const char* file, const char* what, const char* formatname)
 {
     if (!image.data || image.width <= 0 || image.height <= 0) {
         reportonce(file, (std::string(what) + " could not be read").c_str());
@@ -123,7 +123,8 @@ static bool readable(Image& image, int format, const char* file, const char* wha
 // The passes write 4 bytes per pixel into 16 rows of square tiles.
 static bool paintablesheet()
 {
-    if (!readable(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "the tile sheet", "8-bit RGBA")) return false;
+    if (!ensureformat(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "the tile sheet", "8-bit RGBA"))
+        return false;
     if (sheet.height < (sheet.width / SHEETCOLUMNS) * SHEETCOLUMNS) {
         reportonce(sheetfile, "the tile sheet has fewer than 16 rows of tiles");
         return false;
@@ -135,8 +136,8 @@ static bool paintablesheet()
 static bool paintablesky()
 {
     static const char* SKY_FILE = "res/images/sky.png";
-    if (!readable(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "the sky", "8-bit RGB")) return false;
-    if (skybox.height < SKY_ROWS) {
+    if (!ensureformat(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "the sky", "8-bit RGB")) return false;
+    if (skybox.height < SKYBANDROWS) {
         reportonce(SKY_FILE, "the sky has fewer than 81 rows");
         return false;
     }

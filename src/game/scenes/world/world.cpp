@@ -42,8 +42,6 @@ Camera3D* cameras[2];
 // The pause menu's first page. The menu does not stop the world: it goes on moving while
 // the page is open.
 static void closemenu() { page = -1; }
-static void nothing() {}
-static void showoptions() { page = 1; }
 static void leavetomainmenu()
 {
     changescene = true;
