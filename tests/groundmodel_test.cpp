@@ -18,11 +18,11 @@ using namespace harness;
 
 namespace {
 
-constexpr int GROUNDMESHES = 3;  // the render pass draws meshes 0 to 2
-constexpr int MAXTRIANGLES = 200000;
-constexpr float FEET = 1.01f;     // a standing player's feet
-constexpr float THIRDPERSON = 7;  // the third-person camera stands up to this far off
-constexpr float BUCKET = 16;      // world units per side of a triangle bucket
+constexpr int GROUNDMESHES = 3;     // the render pass draws meshes 0 to 2
+constexpr int MAXTRIANGLES = 4000;  // the ground has 3,890: the old one of 29,642 was what made frames slow
+constexpr float FEET = 1.01f;       // a standing player's feet
+constexpr float THIRDPERSON = 7;    // the third-person camera stands up to this far off
+constexpr float BUCKET = 16;        // world units per side of a triangle bucket
 
 struct triangle {
     Vector2 a, b, c;  // x and z
