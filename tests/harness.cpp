@@ -303,4 +303,48 @@ void writefile(const std::string& path, const std::string& text)
     out << text;
 }
 
+const std::vector<std::string> LINEBUFFERED = {"LD_PRELOAD=/usr/libexec/coreutils/libstdbuf.so", "_STDBUF_O=L"};
+
+// Read without moving the file position the program writes at.
+std::string outputsofar(const Program& program)
+{
+    std::string output;
+    char buffer[1 << 16];
+    ssize_t n;
+    while ((n = pread(program.output, buffer, sizeof buffer, static_cast<off_t>(output.size()))) > 0)
+        output.append(buffer, static_cast<size_t>(n));
+    return output;
+}
+
+bool ended(const Program& program)
+{
+    siginfo_t info = {};
+    return waitid(P_PID, static_cast<id_t>(program.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+bool waitforoutput(const Program& program, const std::string& part, int count, int timeoutseconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutseconds);
+    while (countof(outputsofar(program), part) < count) {
+        if (std::chrono::steady_clock::now() > deadline || ended(program)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+int countof(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+long residentkilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
 }  // namespace harness

@@ -36,8 +36,6 @@ const std::string RES = std::string(VELLMORAN_REPO) + "/res";
 
 const char XDOTOOL[] = "/usr/bin/xdotool";
 const char SETPRIV[] = "/usr/bin/setpriv";
-// Line-buffered standard output, so that the main menu's lines can be counted while it runs.
-const char LINEBUFFERED[] = "/usr/libexec/coreutils/libstdbuf.so";
 
 const int WORLDSECONDS = 2;    // in the world before the way to the main menu
 const int MENUSKYFRAMES = 30;  // sky frames of the main menu, one every 6 frames
@@ -371,31 +369,6 @@ std::vector<std::string> preparedirectory(const std::string& dir, const HostileC
     return {SETPRIV, "--reuid=nobody", "--regid=nogroup", "--clear-groups", GAME_BINARY};
 }
 
-// What the game has written so far, read without moving the file position it writes at.
-std::string outputsofar(const Program& game)
-{
-    std::string output;
-    char buffer[1 << 16];
-    ssize_t n;
-    while ((n = pread(game.output, buffer, sizeof buffer, static_cast<off_t>(output.size()))) > 0)
-        output.append(buffer, static_cast<size_t>(n));
-    return output;
-}
-
-// Whether the game has ended, without collecting its status: that is waitprogram's.
-bool ended(const Program& game)
-{
-    siginfo_t info = {};
-    return waitid(P_PID, static_cast<id_t>(game.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
-}
-
-int countof(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
-
 const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
 
 // Plays the running game: the world for a while, then Escape, "exit" in the pause menu,
@@ -411,12 +384,7 @@ bool play(const PrivateDisplay& display, const Program& game)
                 "keyup", "Escape",      "sleep",  "0.5",   "mousemove", "--window", window,  "190",
                 "190",   "mousedown",   "1",      "sleep", "0.5",       "mouseup",  "1"},
                "/", {"DISPLAY=" + display.name()});
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (countof(outputsofar(game), SKYFRAME) < MENUSKYFRAMES) {
-        if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
+    return waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
 }
 
 // The game's own lines at warning and error level, without their colours.
@@ -442,9 +410,11 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
     std::vector<std::string> command = preparedirectory(dir, c);
 
     PrivateDisplay display;
-    Program game = startprogram(command, dir,
-                                {"DISPLAY=" + display.name(), std::string("LD_PRELOAD=") + LINEBUFFERED, "_STDBUF_O=L",
-                                 "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    // The main menu's lines are counted while it runs.
+    std::vector<std::string> environment = LINEBUFFERED;
+    environment.insert(environment.end(),
+                       {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    Program game = startprogram(command, dir, environment);
     bool played = play(display, game);
     ProgramRun run = quitwithaltf4(display, game, 60);
 

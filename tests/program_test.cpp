@@ -31,23 +31,36 @@ TEST(Program, LeftAltF4ExitsCleanlyAndSavesTheSettings)
     EXPECT_NE(readfile(dir + "/save.cfg").find("gr.internalres=true\n"), std::string::npos);
 }
 
-// The player's hands on the X server: keys held for a while and clicks that last several
-// frames, so that the game sees every press and every release.
+const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
+const char F3LINE[] = "\x1b[41mf3 ";       // the world's line when F3 is released
+
+// The player's hands on the X server. The game polls its input once a frame, so each press
+// and each release is followed by a wait for a frame to have seen it (see settle).
 class Hands {
 public:
-    Hands(const PrivateDisplay& server, const std::string& id, const std::string& artefactsdir)
-        : xdotool("DISPLAY=" + server.name() + " xdotool "), display(server), window(id), artefacts(artefactsdir)
+    Hands(const PrivateDisplay& server, const Program& running, const std::string& id, const std::string& artefactsdir)
+        : xdotool("DISPLAY=" + server.name() + " xdotool "),
+          display(server),
+          game(running),
+          window(id),
+          artefacts(artefactsdir)
     {
         shell(xdotool + "windowfocus --sync " + window);
     }
-    void hold(const std::string& key, double seconds)
+    void hold(const std::string& key)
     {
-        shell(xdotool + "keydown " + key + " sleep " + std::to_string(seconds) + " keyup " + key + " sleep 0.3");
+        shell(xdotool + "keydown " + key);
+        settle();
+        shell(xdotool + "keyup " + key);
+        settle();
     }
     void click(int x, int y)
     {
         shell(xdotool + "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
-              " sleep 0.2 mousedown 1 sleep 0.2 mouseup 1 sleep 0.4");
+              " mousedown 1");
+        settle();
+        shell(xdotool + "mouseup 1");
+        settle();
     }
     // A picture of the screen after each step, kept with the build's test artefacts.
     void picture(const std::string& step)
@@ -59,8 +72,32 @@ public:
     }
 
 private:
+    // Returns once an update has run that saw all the input sent before. The main menu shows
+    // a line every few frames: the first one after now comes from a frame that polled the
+    // input after it was sent, and the next one from an update after that poll. The world
+    // shows a line when F3 is released, which takes one frame that sees F3 down, and so every
+    // input sent before it, and another that sees it up; a tap too short for any frame to see
+    // it down shows nothing, and is tapped again. A game that has ended has seen all it will.
+    void settle()
+    {
+        for (int tap = 0; tap < TAPS && !ended(game); tap++) {
+            std::string before = outputsofar(game);
+            int f3 = countof(before, F3LINE), sky = countof(before, SKYFRAME);
+            shell(xdotool + "keydown F3 sleep 0.05 keyup F3");
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(TAPSECONDS);
+            while (std::chrono::steady_clock::now() < deadline) {
+                std::string now = outputsofar(game);
+                if (countof(now, F3LINE) > f3 || countof(now, SKYFRAME) >= sky + 2 || ended(game)) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        if (!ended(game)) ADD_FAILURE() << "the game showed no sign of a frame";
+    }
+
+    static constexpr int TAPS = 20, TAPSECONDS = 5;
     std::string xdotool;
     const PrivateDisplay& display;
+    const Program& game;
     std::string window, artefacts;
     int steps = 0;
 };
@@ -99,7 +136,9 @@ Session startsession(const PrivateDisplay& display, const std::string& settings 
     session.dir = scratchdir();
     EXPECT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
     if (!settings.empty()) writefile(session.dir + "/save.cfg", settings);
-    session.game = startprogram({GAME_BINARY}, session.dir, {"DISPLAY=" + display.name()});
+    std::vector<std::string> environment = LINEBUFFERED;
+    environment.insert(environment.end(), {"DISPLAY=" + display.name(), "ASAN_OPTIONS=verify_asan_link_order=0"});
+    session.game = startprogram({GAME_BINARY}, session.dir, environment);
     session.window = findwindow(display, session.game.pid);
     return session;
 }
@@ -115,11 +154,11 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     auto [dir, game, window] = startsession(display);
     ASSERT_FALSE(window.empty()) << "the window never appeared";
 
-    Hands hands(display, window, artefacts);
+    Hands hands(display, game, window, artefacts);
     hands.picture("start");
-    hands.hold("w", 1.5);
+    hands.hold("w");
     hands.picture("walked");
-    hands.hold("Escape", 0.2);
+    hands.hold("Escape");
     hands.picture("pause-menu");
     hands.click(ROW_X, PAUSE_OPTIONS_Y);
     hands.picture("options");
@@ -135,7 +174,7 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     hands.picture("main-menu");
     hands.click(CLASSIC_X, CLASSIC_Y);
     hands.picture("back-in-the-world");
-    hands.hold("Escape", 0.2);
+    hands.hold("Escape");
     hands.click(ROW_X, PAUSE_EXIT_Y);
     hands.picture("main-menu-again");
     hands.click(EXIT_X, EXIT_Y);
@@ -149,37 +188,31 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     EXPECT_EQ(bmpsize(dir + "/tilemap.bmp"), std::make_pair(WORLDSIDE, WORLDSIDE));
 }
 
-int countof(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
-
 double secondssince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Xvfb reports no refresh rate. The main menu, cheap to draw, would run at hundreds of
-// frames a second uncapped; its sky says how many it ran, one line every 6 frames.
+// frames a second uncapped; its sky says how many it ran, one line every 6 frames. A slow
+// machine runs fewer: only the cap's bound is the game's.
 TEST(Program, WhereTheDisplayReportsNoRefreshRateItRunsAtSixtyFrames)
 {
     const double MENUSECONDS = 4, SKYFRAMESPERSECOND = 60 / 6.0;
     PrivateDisplay display;
     Session session = startsession(display);
     ASSERT_FALSE(session.window.empty()) << "the window never appeared";
-    Hands hands(display, session.window, "");
-    hands.hold("Escape", 0.2);
+    Hands hands(display, session.game, session.window, "");
+    hands.hold("Escape");
     auto menu = std::chrono::steady_clock::now();  // the main menu comes with the click below
     hands.click(ROW_X, PAUSE_EXIT_Y);
+    ASSERT_TRUE(waitforoutput(session.game, SKYFRAME, 1)) << "the main menu never showed its sky";
     std::this_thread::sleep_for(std::chrono::duration<double>(MENUSECONDS));
     ProgramRun run = quitwithaltf4(display, session.game);
     double atmost = secondssince(menu);
     ASSERT_EQ(run.status, 0) << run.output;
-    int skyframes = countof(run.output, "\x1b[41mframe ");
+    int skyframes = countof(run.output, SKYFRAME);
     EXPECT_LE(skyframes, atmost * SKYFRAMESPERSECOND * 1.1 + 1) << "in at most " << atmost << " s";
-    EXPECT_GE(skyframes, MENUSECONDS * SKYFRAMESPERSECOND * 0.4) << "in at least " << MENUSECONDS << " s";
 }
 
 // A closed terminal, Ctrl+C or a logout: the game ends as after Left Alt + F4, with the

@@ -216,14 +216,6 @@ TEST_F(WorldControls, F11ReloadsTheShaderAndThePaintedMap)
     EXPECT_FALSE(world.mustupdate);
 }
 
-long residentkilobytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer makes each reload slow, and it holds freed memory back for a while to catch
 // late uses of it, so resident memory grows there whatever the game does. Its leak check
