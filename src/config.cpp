@@ -14,7 +14,7 @@
 const char savefile[] = "save.cfg";
 
 // Nothing connects to the item server; its address is only kept in the file.
-static const char DEFAULT_ITEMSERVER[] = "localhost:64001";
+static const char DEFAULTITEMSERVER[] = "localhost:64001";
 
 config::config()
 {
@@ -26,7 +26,7 @@ config::config()
     viewdistance = 1;
     fov = 80;
     resolution = 1;
-    itemserver = DEFAULT_ITEMSERVER;
+    itemserver = DEFAULTITEMSERVER;
     load();
 }
 

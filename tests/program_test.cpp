@@ -105,11 +105,11 @@ private:
 // Window pixels of the buttons of the 380 x 240 window: the mouse maps to design units by
 // 360/380 and the hit rectangles are scaled by 380/360 again, so x lands at about design
 // x times (380/360) squared, y at design y.
-const int ROW_X = 200;
-const int PAUSE_OPTIONS_Y = 150, PAUSE_EXIT_Y = 190;
-const int GRAPHICS_Y = 50, OPTIONS_BACK_Y = 190;
-const int INTERNALRES_Y = 10, GRAPHICS_BACK_Y = 110;
-const int CLASSIC_X = 195, CLASSIC_Y = 120, EXIT_X = 317, EXIT_Y = 200;
+const int ROWX = 200;
+const int PAUSEOPTIONSY = 150, PAUSEEXITY = 190;
+const int GRAPHICSY = 50, OPTIONSBACKY = 190;
+const int INTERNALRESY = 10, GRAPHICSBACKY = 110;
+const int CLASSICX = 195, CLASSICY = 120, EXITX = 317, EXITY = 200;
 
 // Width and height from a BMP file's header.
 std::pair<int32_t, int32_t> bmpsize(const std::string& file)
@@ -160,24 +160,24 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     hands.picture("walked");
     hands.hold("Escape");
     hands.picture("pause-menu");
-    hands.click(ROW_X, PAUSE_OPTIONS_Y);
+    hands.click(ROWX, PAUSEOPTIONSY);
     hands.picture("options");
-    hands.click(ROW_X, GRAPHICS_Y);
+    hands.click(ROWX, GRAPHICSY);
     hands.picture("graphics");
-    hands.click(ROW_X, INTERNALRES_Y);
+    hands.click(ROWX, INTERNALRESY);
     hands.picture("internal-res-off");
-    hands.click(ROW_X, GRAPHICS_BACK_Y);
+    hands.click(ROWX, GRAPHICSBACKY);
     hands.picture("options-again");
-    hands.click(ROW_X, OPTIONS_BACK_Y);
+    hands.click(ROWX, OPTIONSBACKY);
     hands.picture("pause-menu-again");
-    hands.click(ROW_X, PAUSE_EXIT_Y);
+    hands.click(ROWX, PAUSEEXITY);
     hands.picture("main-menu");
-    hands.click(CLASSIC_X, CLASSIC_Y);
+    hands.click(CLASSICX, CLASSICY);
     hands.picture("back-in-the-world");
     hands.hold("Escape");
-    hands.click(ROW_X, PAUSE_EXIT_Y);
+    hands.click(ROWX, PAUSEEXITY);
     hands.picture("main-menu-again");
-    hands.click(EXIT_X, EXIT_Y);
+    hands.click(EXITX, EXITY);
 
     ProgramRun run = waitprogram(game, 60);
     EXPECT_EQ(run.status, 0) << run.output;
@@ -205,7 +205,7 @@ TEST(Program, WhereTheDisplayReportsNoRefreshRateItRunsAtSixtyFrames)
     Hands hands(display, session.game, session.window, "");
     hands.hold("Escape");
     auto menu = std::chrono::steady_clock::now();  // the main menu comes with the click below
-    hands.click(ROW_X, PAUSE_EXIT_Y);
+    hands.click(ROWX, PAUSEEXITY);
     ASSERT_TRUE(waitforoutput(session.game, SKYFRAME, 1)) << "the main menu never showed its sky";
     std::this_thread::sleep_for(std::chrono::duration<double>(MENUSECONDS));
     ProgramRun run = quitwithaltf4(display, session.game);

@@ -168,7 +168,7 @@ TEST(Resources, BridgesAndTheJettyAreWoodAcrossTheirWholeWidth)
 {
     Image sheet = loadsheet("tilesheet");
     ASSERT_NE(sheet.data, nullptr);
-    for (int id : {TILE_BRIDGE_NS, TILE_BRIDGE_EW, TILE_BRIDGE_CROSSING, TILE_JETTY}) {
+    for (int id : {TILE_BRIDGENS, TILE_BRIDGEEW, TILE_BRIDGECROSSING, TILE_JETTY}) {
         int x = 0, y = 0, watery = 0;
         eachpixelofcell(sheet, id, [&](Color c) {
             if (c.b >= c.r && watery++ == 0)
@@ -204,7 +204,7 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
         {TILE_SNOW, "snow: white", [](Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }},
         {TILE_SAND, "sand: pale yellow", [](Color c) { return c.r > 190 && c.g > 160 && c.b < c.g - 30; }},
         {TILE_MOUNTAIN, "mountain: dark", [](Color c) { return c.r + c.g + c.b < 300; }},
-        {TILE_ROAD_NS, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
+        {TILE_ROADNS, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
     };
     for (const auto& kind : atlas)
         EXPECT_TRUE(kind.looks(pixel(sheet, kind.id, 0))) << kind.kind << ": " << describe(pixel(sheet, kind.id, 0));
@@ -303,7 +303,7 @@ double contrast(Color a, Color b)
 
 // The main menu's labels: idle orange, hovered light orange, pressed white (and the option
 // pages' plain texts white), drawn in design units, which are the sky picture's pixels.
-const Color MENULABELS[] = {MAINLABEL_IDLE, MAINLABEL_HOVERED, MAINLABEL_PRESSED};
+const Color MENULABELS[] = {MAINLABELIDLE, MAINLABELHOVERED, MAINLABELPRESSED};
 
 // Where a label's text can lie: it is placed from the centre of its rectangle, at font size
 // 24 on the main page (raised by half of 24) and 17 on the option pages (raised by half of

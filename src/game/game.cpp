@@ -24,8 +24,8 @@ Color clra = {255, 0, 0, 255};
 int16_t col = 1;
 bool quit;
 
-static const int START_WIDTH = 380;
-static const int START_HEIGHT = 240;
+static const int STARTWIDTH = 380;
+static const int STARTHEIGHT = 240;
 // Every motion advances a fixed step per frame, so a display that reports no refresh rate
 // (Xvfb, many virtual machines and remote desktops) still needs a cap: the common one.
 static const int UNREPORTEDRATE = 60;
@@ -90,7 +90,7 @@ void init()
     startup(NAME, VERSION);
     cfg.load();
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
-    InitWindow(START_WIDTH, START_HEIGHT, NAME);
+    InitWindow(STARTWIDTH, STARTHEIGHT, NAME);
     requirewindow();
     SetTargetFPS(framecap());
     winwidth = GetScreenWidth();

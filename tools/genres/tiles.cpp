@@ -317,13 +317,13 @@ std::vector<design> moregrounds()
              cobbles(t, OBSIDIAN, rgb(0x08050c), 3, s, false, 0.5f);
              speckles(t, {rgb(0xc9b8e8), rgb(0x7a68a0)}, 6, s + 1);
          }},
-        {TILE_ROAD_NS, 0xc8402c, [](tile& t, uint32_t s) { road(t, s, {NORTHSOUTH}); }},
-        {TILE_ROAD_EW, 0xc8412e, [](tile& t, uint32_t s) { road(t, s, {EASTWEST}); }},
-        {TILE_ROAD_CROSSING, 0xc84230,
+        {TILE_ROADNS, 0xc8402c, [](tile& t, uint32_t s) { road(t, s, {NORTHSOUTH}); }},
+        {TILE_ROADEW, 0xc8412e, [](tile& t, uint32_t s) { road(t, s, {EASTWEST}); }},
+        {TILE_ROADCROSSING, 0xc84230,
          [](tile& t, uint32_t s) {
              road(t, s, {NORTHSOUTH, EASTWEST});
          }},
-        {TILE_ROAD_BEND_SE, 0xc84332, [](tile& t, uint32_t s) { road(t, s, {}, true); }},
+        {TILE_ROADBENDSE, 0xc84332, [](tile& t, uint32_t s) { road(t, s, {}, true); }},
     };
 }
 
@@ -402,11 +402,11 @@ std::vector<design> meadows()
              grassy(t, s);
              for (int i = 0; i < 3; i++) lump(t, 3 + i * 5.0f, 4 + (i * 7) % 9, 1.8f, SOIL, s + i, 0.7f, 0.2f);
          }},
-        {TILE_ROAD_T_EWS, 0xc84434,
+        {TILE_ROADTEWS, 0xc84434,
          [](tile& t, uint32_t s) {
              road(t, s, {EASTWEST, SOUTHHALF});
          }},
-        {TILE_ROAD_END, 0xc84536,
+        {TILE_ROADEND, 0xc84536,
          [](tile& t, uint32_t s) {
              road(t, s, {SOUTHHALF, TURNINGCIRCLE});
              block(t, 7, 5, 2, 2, RUINSTONE, s + 9);
@@ -1634,9 +1634,9 @@ std::vector<design> wonders()
          }},
 
         // Bridges.
-        {TILE_BRIDGE_NS, 0x5a3418, [](tile& t, uint32_t s) { bridge(t, s, true); }},
-        {TILE_BRIDGE_EW, 0x5a3519, [](tile& t, uint32_t s) { bridge(t, s, false); }},
-        {TILE_BRIDGE_CROSSING, 0x5a361a,
+        {TILE_BRIDGENS, 0x5a3418, [](tile& t, uint32_t s) { bridge(t, s, true); }},
+        {TILE_BRIDGEEW, 0x5a3519, [](tile& t, uint32_t s) { bridge(t, s, false); }},
+        {TILE_BRIDGECROSSING, 0x5a361a,
          [](tile& t, uint32_t s) {
              planks(t, BRIDGEWOOD, false, 3, s);
              for (int k = 0; k < TILE; k++) {

@@ -75,7 +75,7 @@ extern Color TRUE;   // swatch colour of a setting that is on
 extern Color FALSE;  // and off
 
 // The main menu's button labels when idle, hovered and pressed.
-extern const Color MAINLABEL_IDLE, MAINLABEL_HOVERED, MAINLABEL_PRESSED;
+extern const Color MAINLABELIDLE, MAINLABELHOVERED, MAINLABELPRESSED;
 
 // The mouse over a page list's shown page: hover and press state, and the action of a
 // button the left button is released over.

@@ -51,9 +51,9 @@ short rows[8][2] = {{0, 11}, {10, 21}, {20, 31}, {30, 41}, {40, 51}, {50, 61}, {
 char row = 0;
 bool first = true;
 
-static const int SKYBANDROWS = 81;    // the bands reach row 80
-static const int SHEET_CHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
-static const Color BLACK_EDGE = {0, 0, 0, 255};
+static const int SKYBANDROWS = 81;   // the bands reach row 80
+static const int SHEETCHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
+static const Color BLACKEDGE = {0, 0, 0, 255};
 
 //----------------------------------------------------------------------------------------
 // Colour rules
@@ -135,10 +135,10 @@ static bool paintablesheet()
 // The sky writes 3 bytes per pixel into at least 81 rows.
 static bool paintablesky()
 {
-    static const char* SKY_FILE = "res/images/sky.png";
-    if (!ensureformat(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "the sky", "8-bit RGB")) return false;
+    static const char* SKYFILE = "res/images/sky.png";
+    if (!ensureformat(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKYFILE, "the sky", "8-bit RGB")) return false;
     if (skybox.height < SKYBANDROWS) {
-        reportonce(SKY_FILE, "the sky has fewer than 81 rows");
+        reportonce(SKYFILE, "the sky has fewer than 81 rows");
         return false;
     }
     return true;
@@ -328,12 +328,12 @@ void gensky(int startx, int startz, int width, int height)
                 else if (m < 0.4f) c = sky3;
                 else c = ColorLerp(sky3, sky1, Clamp((m - 0.4f) / 0.4f, 0, 1));
             } else if (z % 2 == 1) {
-                Color above = z >= 1 ? readsky(x, z - 1) : BLACK_EDGE;
-                Color below = z < height - 1 ? readsky(x, z + 1) : BLACK_EDGE;
+                Color above = z >= 1 ? readsky(x, z - 1) : BLACKEDGE;
+                Color below = z < height - 1 ? readsky(x, z + 1) : BLACKEDGE;
                 c = ColorLerp(above, below, 0.5f);
             } else {
-                Color left = x >= 1 ? readsky(x - 1, z) : BLACK_EDGE;
-                Color right = x < width - 1 ? readsky(x + 1, z) : BLACK_EDGE;
+                Color left = x >= 1 ? readsky(x - 1, z) : BLACKEDGE;
+                Color right = x < width - 1 ? readsky(x + 1, z) : BLACKEDGE;
                 c = ColorLerp(left, right, 0.5f);
             }
             writecolor(skypixel(x, z), c);
@@ -377,7 +377,7 @@ static sheetarea halved(sheetarea area) { return {area.x / 2, area.y / 2, area.w
 
 static unsigned char* chaintexel(const chainlevel& mip, int x, int line)
 {
-    return chain.data() + mip.start + (static_cast<size_t>(line) * mip.width + x) * SHEET_CHANNELS;
+    return chain.data() + mip.start + (static_cast<size_t>(line) * mip.width + x) * SHEETCHANNELS;
 }
 
 // Lays the levels out for the sheet's size; the buffer grows only for a larger sheet.
@@ -388,7 +388,7 @@ static void layoutchain()
     int width = sheet.width, height = sheet.height, cell = sheet.width / SHEETCOLUMNS;
     for (;; width /= 2, height /= 2, cell /= 2) {
         chainlevels.push_back({end, width, height});
-        end += static_cast<size_t>(width) * height * SHEET_CHANNELS;
+        end += static_cast<size_t>(width) * height * SHEETCHANNELS;
         if (cell % 2 != 0 || width % 2 != 0 || height % 2 != 0) break;
     }
     chain.resize(end);
@@ -400,8 +400,8 @@ static void makemipmaps(sheetarea area)
 {
     const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
     for (int line = area.y; line < area.y + area.height; line++) {
-        const unsigned char* from = pixels + (static_cast<size_t>(line) * sheet.width + area.x) * SHEET_CHANNELS;
-        memcpy(chaintexel(chainlevels[0], area.x, line), from, static_cast<size_t>(area.width) * SHEET_CHANNELS);
+        const unsigned char* from = pixels + (static_cast<size_t>(line) * sheet.width + area.x) * SHEETCHANNELS;
+        memcpy(chaintexel(chainlevels[0], area.x, line), from, static_cast<size_t>(area.width) * SHEETCHANNELS);
     }
     for (size_t mip = 1; mip < chainlevels.size(); mip++) {
         area = halved(area);
@@ -410,10 +410,10 @@ static void makemipmaps(sheetarea area)
             const unsigned char* top = chaintexel(above, 2 * area.x, 2 * line);
             const unsigned char* bottom = chaintexel(above, 2 * area.x, 2 * line + 1);
             unsigned char* to = chaintexel(chainlevels[mip], area.x, line);
-            for (int x = 0; x < area.width; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
-                for (int c = 0; c < SHEET_CHANNELS; c++, to++)
+            for (int x = 0; x < area.width; x++, top += 2 * SHEETCHANNELS, bottom += 2 * SHEETCHANNELS)
+                for (int c = 0; c < SHEETCHANNELS; c++, to++)
                     *to = static_cast<unsigned char>(
-                        (top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+                        (top[c] + top[c + SHEETCHANNELS] + bottom[c] + bottom[c + SHEETCHANNELS] + 2) / 4);
         }
     }
 }

@@ -25,22 +25,22 @@ constexpr uint8_t TILE_SCORCHED = 5, TILE_MIST = 6, TILE_GLACIER = 7, TILE_SNOW 
 constexpr uint8_t TILE_FOREST = 10, TILE_ROCK = 11, TILE_GRAVEL = 12, TILE_MOUNTAIN = 13, TILE_SNOWYPINES = 14;
 constexpr uint8_t TILE_JUNGLE = 15, TILE_SALT = 16, TILE_MUD = 17, TILE_SAND = 18, TILE_RUINS = 19;
 constexpr uint8_t TILE_RUINEDWALL = 20, TILE_PLAZA = 21, TILE_WOODFLOOR = 22, TILE_DUNES = 23, TILE_BEACH = 24;
-constexpr uint8_t TILE_ICE = 25, TILE_ASH = 26, TILE_OBSIDIAN = 27, TILE_ROAD_NS = 28, TILE_ROAD_EW = 29;
-constexpr uint8_t TILE_ROAD_CROSSING = 30, TILE_ROAD_BEND_SE = 31, TILE_ROAD_T_EWS = 44, TILE_ROAD_END = 45;
-constexpr uint8_t TILE_BASALT = 51, TILE_BRIDGE_NS = 246, TILE_BRIDGE_EW = 247, TILE_BRIDGE_CROSSING = 248;
+constexpr uint8_t TILE_ICE = 25, TILE_ASH = 26, TILE_OBSIDIAN = 27, TILE_ROADNS = 28, TILE_ROADEW = 29;
+constexpr uint8_t TILE_ROADCROSSING = 30, TILE_ROADBENDSE = 31, TILE_ROADTEWS = 44, TILE_ROADEND = 45;
+constexpr uint8_t TILE_BASALT = 51, TILE_BRIDGENS = 246, TILE_BRIDGEEW = 247, TILE_BRIDGECROSSING = 248;
 constexpr uint8_t TILE_JETTY = 249, TILE_ROPEBRIDGE = 250, TILE_SWAMPWATER = 251, TILE_DEEPWATER = 252;
 constexpr uint8_t TILE_COLDWATER = 253, TILE_LAVA = 254, TILE_WATER = 255;
 
 // Ground runs up to the first bridge, bridges up to LASTBRIDGE, liquids from FIRSTLIQUID on.
-constexpr uint8_t FIRSTBRIDGE = TILE_BRIDGE_NS, LASTBRIDGE = TILE_ROPEBRIDGE, FIRSTLIQUID = TILE_SWAMPWATER;
+constexpr uint8_t FIRSTBRIDGE = TILE_BRIDGENS, LASTBRIDGE = TILE_ROPEBRIDGE, FIRSTLIQUID = TILE_SWAMPWATER;
 
 // The road tiles, whose pure-green verges the game paints in the grass colour. A verge pixel
 // it has painted keeps PAINTEDVERGEALPHA, by which later ticks still know it: its green is gone.
 constexpr Color VERGE = {0, 255, 0, 255};
 constexpr unsigned char PAINTEDVERGEALPHA = 254;
 constexpr int ROADCOUNT = 6;
-constexpr uint8_t ROADTILES[ROADCOUNT] = {TILE_ROAD_NS,      TILE_ROAD_EW,    TILE_ROAD_CROSSING,
-                                          TILE_ROAD_BEND_SE, TILE_ROAD_T_EWS, TILE_ROAD_END};
+constexpr uint8_t ROADTILES[ROADCOUNT] = {TILE_ROADNS,     TILE_ROADEW,   TILE_ROADCROSSING,
+                                          TILE_ROADBENDSE, TILE_ROADTEWS, TILE_ROADEND};
 
 // The cell of the tile sheet a tile id is drawn from.
 constexpr int sheetcolumn(int id) { return id % SHEETCOLUMNS; }

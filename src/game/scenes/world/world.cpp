@@ -66,8 +66,8 @@ static const Vector3 STARTTARGET = {8, 0, 8};
 static const char TILESHEET[] = "res/images/tilesheet.png";
 static const char PALETTESHEET[] = "res/images/tilesheetl4.png";  // its first 256 pixels colour tilemap.bmp
 static const char TILEMAPPICTURE[] = "tilemap.bmp";
-static const char TILESHADER_VS[] = "res/shaders/tile.vs";
-static const char TILESHADER_FS[] = "res/shaders/tile.fs";
+static const char TILESHADERVS[] = "res/shaders/tile.vs";
+static const char TILESHADERFS[] = "res/shaders/tile.fs";
 static const char GROUNDMODEL[] = "res/models/world.obj";
 
 // An image of size x size bytes of UNBUILT, described as RGBA a quarter as wide: four tiles
@@ -130,7 +130,7 @@ static void locatetileuniforms()
 void loadtileshader()
 {
     UnloadShader(tilemat.shader);
-    tilemat.shader = LoadShader(TILESHADER_VS, TILESHADER_FS);
+    tilemat.shader = LoadShader(TILESHADERVS, TILESHADERFS);
     locatetileuniforms();
 }
 
