@@ -160,20 +160,19 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     hands.picture("walked");
     hands.hold("Escape");
     hands.picture("pause-menu");
-    hands.click(ROWX, PAUSEOPTIONSY);
-    hands.picture("options");
-    hands.click(ROWX, GRAPHICSY);
-    hands.picture("graphics");
-    hands.click(ROWX, INTERNALRESY);
-    hands.picture("internal-res-off");
-    hands.click(ROWX, GRAPHICSBACKY);
-    hands.picture("options-again");
-    hands.click(ROWX, OPTIONSBACKY);
-    hands.picture("pause-menu-again");
-    hands.click(ROWX, PAUSEEXITY);
-    hands.picture("main-menu");
-    hands.click(CLASSICX, CLASSICY);
-    hands.picture("back-in-the-world");
+    const struct {
+        int x, y;
+        const char* picture;  // of what the click leads to
+    } clicks[] = {
+        {ROWX, PAUSEOPTIONSY, "options"},          {ROWX, GRAPHICSY, "graphics"},
+        {ROWX, INTERNALRESY, "internal-res-off"},  {ROWX, GRAPHICSBACKY, "options-again"},
+        {ROWX, OPTIONSBACKY, "pause-menu-again"},  {ROWX, PAUSEEXITY, "main-menu"},
+        {CLASSICX, CLASSICY, "back-in-the-world"},
+    };
+    for (const auto& c : clicks) {
+        hands.click(c.x, c.y);
+        hands.picture(c.picture);
+    }
     hands.hold("Escape");
     hands.click(ROWX, PAUSEEXITY);
     hands.picture("main-menu-again");
