@@ -109,6 +109,31 @@ bool ended(const Program& program);
 // when it never does or the program ends first.
 bool waitforoutput(const Program& program, const std::string& part, int count, int timeoutseconds = 60);
 
+// The main menu's line at every frame of its sky.
+extern const char SKYFRAME[];
+
+// The player's hands on the X server of display, on the window of a running program. The
+// game polls its input once a frame, so each press and each release is followed by a wait
+// until a frame has seen it (see settle).
+class Hands {
+public:
+    Hands(const PrivateDisplay& server, const Program& running, const std::string& id,
+          const std::string& artefactsdir = "");
+    void hold(const std::string& key);  // down, then up
+    void click(int x, int y);           // with the left button, at window pixel (x, y)
+    // A picture of the window after each step, numbered, in the artefacts directory.
+    void picture(const std::string& step);
+
+private:
+    void shell(const std::string& command);
+    void settle();
+    std::string xdotool;
+    const PrivateDisplay& display;
+    const Program& game;
+    std::string window, artefacts;
+    int steps = 0;
+};
+
 std::string readfile(const std::string& path);
 void writefile(const std::string& path, const std::string& text);
 // How many times part occurs in text, overlapping occurrences included.

@@ -34,11 +34,11 @@ namespace {
 // Read at static initialisation, so not through harness::RESOURCES.
 const std::string RES = std::string(VELLMORAN_REPO) + "/res";
 
-const char XDOTOOL[] = "/usr/bin/xdotool";
 const char SETPRIV[] = "/usr/bin/setpriv";
 
-const int WORLDSECONDS = 2;    // in the world before the way to the main menu
-const int MENUSKYFRAMES = 30;  // sky frames of the main menu, one every 6 frames
+const int PAUSEEXITX = 190, PAUSEEXITY = 190;  // window pixels of the pause menu's "exit"
+const int WORLDSECONDS = 2;                    // in the world before the way to the main menu
+const int MENUSKYFRAMES = 30;                  // sky frames of the main menu, one every 6 frames
 const uintmax_t TILEMAPBYTES = 54 + WORLDSIDE * WORLDSIDE * 3;
 
 // The settings every case starts from (unless it breaks them), and the file the game writes
@@ -369,8 +369,6 @@ std::vector<std::string> preparedirectory(const std::string& dir, const HostileC
     return {SETPRIV, "--reuid=nobody", "--regid=nogroup", "--clear-groups", GAME_BINARY};
 }
 
-const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
-
 // Plays the running game: the world for a while, then Escape, "exit" in the pause menu,
 // and the main menu until its sky has shown MENUSKYFRAMES frames. False when the main menu
 // never came.
@@ -379,11 +377,9 @@ bool play(const PrivateDisplay& display, const Program& game)
     std::string window = findwindow(display, game.pid);
     if (window.empty()) return false;
     std::this_thread::sleep_for(std::chrono::seconds(WORLDSECONDS));
-    // Held for half a second each, so that a frame's poll of the input sees them down.
-    runprogram({XDOTOOL, "windowfocus", "--sync", window,  "keydown",   "Escape",   "sleep", "0.5",
-                "keyup", "Escape",      "sleep",  "0.5",   "mousemove", "--window", window,  "190",
-                "190",   "mousedown",   "1",      "sleep", "0.5",       "mouseup",  "1"},
-               "/", {"DISPLAY=" + display.name()});
+    Hands hands(display, game, window);
+    hands.hold("Escape");
+    hands.click(PAUSEEXITX, PAUSEEXITY);
     return waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
 }
 

@@ -16,9 +16,6 @@ using namespace harness;
 
 namespace {
 
-// Runs a command of the X tools, which must succeed.
-void shell(const std::string& command) { EXPECT_EQ(system(command.c_str()), 0) << command; }
-
 TEST(Program, LeftAltF4ExitsCleanlyAndSavesTheSettings)
 {
     std::string dir = scratchdir();
@@ -30,77 +27,6 @@ TEST(Program, LeftAltF4ExitsCleanlyAndSavesTheSettings)
     EXPECT_NE(run.output.find("gl version: 3"), std::string::npos);
     EXPECT_NE(readfile(dir + "/save.cfg").find("gr.internalres=true\n"), std::string::npos);
 }
-
-const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
-const char F3LINE[] = "\x1b[41mf3 ";       // the world's line when F3 is released
-
-// The player's hands on the X server. The game polls its input once a frame, so each press
-// and each release is followed by a wait for a frame to have seen it (see settle).
-class Hands {
-public:
-    Hands(const PrivateDisplay& server, const Program& running, const std::string& id, const std::string& artefactsdir)
-        : xdotool("DISPLAY=" + server.name() + " xdotool "),
-          display(server),
-          game(running),
-          window(id),
-          artefacts(artefactsdir)
-    {
-        shell(xdotool + "windowfocus --sync " + window);
-    }
-    void hold(const std::string& key)
-    {
-        shell(xdotool + "keydown " + key);
-        settle();
-        shell(xdotool + "keyup " + key);
-        settle();
-    }
-    void click(int x, int y)
-    {
-        shell(xdotool + "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
-              " mousedown 1");
-        settle();
-        shell(xdotool + "mouseup 1");
-        settle();
-    }
-    // A picture of the screen after each step, kept with the build's test artefacts.
-    void picture(const std::string& step)
-    {
-        char name[16];
-        snprintf(name, sizeof name, "%02d-", ++steps);
-        shell("import -display " + display.name() + " -window " + window + " '" + artefacts + "/" + name + step +
-              ".png'");
-    }
-
-private:
-    // Returns once an update has run that saw all the input sent before. The main menu shows
-    // a line every few frames: the first one after now comes from a frame that polled the
-    // input after it was sent, and the next one from an update after that poll. The world
-    // shows a line when F3 is released, which takes one frame that sees F3 down, and so every
-    // input sent before it, and another that sees it up; a tap too short for any frame to see
-    // it down shows nothing, and is tapped again. A game that has ended has seen all it will.
-    void settle()
-    {
-        for (int tap = 0; tap < TAPS && !ended(game); tap++) {
-            std::string before = outputsofar(game);
-            int f3 = countof(before, F3LINE), sky = countof(before, SKYFRAME);
-            shell(xdotool + "keydown F3 sleep 0.05 keyup F3");
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(TAPSECONDS);
-            while (std::chrono::steady_clock::now() < deadline) {
-                std::string now = outputsofar(game);
-                if (countof(now, F3LINE) > f3 || countof(now, SKYFRAME) >= sky + 2 || ended(game)) return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        if (!ended(game)) ADD_FAILURE() << "the game showed no sign of a frame";
-    }
-
-    static constexpr int TAPS = 20, TAPSECONDS = 5;
-    std::string xdotool;
-    const PrivateDisplay& display;
-    const Program& game;
-    std::string window, artefacts;
-    int steps = 0;
-};
 
 // Window pixels of the buttons of the 380 x 240 window: the mouse maps to design units by
 // 360/380 and the hit rectangles are scaled by 380/360 again, so x lands at about design
