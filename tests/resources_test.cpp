@@ -560,7 +560,7 @@ TEST(Resources, TheGeneratorWritesTheSameBytesEveryRun)
 {
     std::string first = scratchdir(), second = scratchdir();
     for (const std::string& dir : {first, second}) {
-        ProgramRun run = runprogram({GENRES_BINARY, dir, UNIFONT_HEX, TRUETYPE_FONT}, dir, {}, 600);
+        ProgramRun run = runprogram({MAKERESOURCES_BINARY, dir, UNIFONT_HEX, TRUETYPE_FONT}, dir, {}, 600);
         ASSERT_EQ(run.status, 0) << run.output;
     }
     for (const std::string& path : GENERATED) {
@@ -574,11 +574,12 @@ TEST(Resources, TheGeneratorWritesTheSameBytesEveryRun)
 TEST(Resources, TheGeneratorRefusesToRunWithoutItsFonts)
 {
     std::string dir = scratchdir();
-    ProgramRun usage = runprogram({GENRES_BINARY, dir}, dir);
+    ProgramRun usage = runprogram({MAKERESOURCES_BINARY, dir}, dir);
     EXPECT_EQ(usage.status, 2);
-    EXPECT_NE(usage.output.find("usage: genres"), std::string::npos) << usage.output;
+    EXPECT_NE(usage.output.find("usage: makeresources"), std::string::npos) << usage.output;
 
-    ProgramRun missing = runprogram({GENRES_BINARY, dir, dir + "/no.hex", TRUETYPE_FONT}, dir, {}, 600);
+    ProgramRun missing = runprogram({MAKERESOURCES_BINARY, dir, dir + "/no.hex", TRUETYPE_FONT}, dir, {}, 600);
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("genres: cannot read " + dir + "/no.hex"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("makeresources: cannot read " + dir + "/no.hex"), std::string::npos)
+        << missing.output;
 }

@@ -1,5 +1,5 @@
-// The tile catalogue: one design per tile id, grouped as the sheet is (16 ids to a row).
-#include "tiles.h"
+// The tile designs: one per tile id, grouped as the sheet is (16 ids to a row).
+#include "tiledesigns.h"
 
 #include <algorithm>
 #include <cmath>
