@@ -11,7 +11,7 @@
 const char savefile[] = "save.cfg";
 
 // Nothing connects to the item server; its address is only kept in the file.
-static const char DEFAULT_ITEMSERVER[] = "localhost:64001";
+static const char DEFAULTITEMSERVER[] = "localhost:64001";
 // The game writes a few hundred bytes; a file many times that is not its settings.
 static const size_t MAXSETTINGSBYTES = 64 * 1024;
 
@@ -25,7 +25,7 @@ config::config()
     viewdistance = 1;
     fov = 80;
     resolution = 1;
-    itemserver = DEFAULT_ITEMSERVER;
+    itemserver = DEFAULTITEMSERVER;
     load();
 }
 

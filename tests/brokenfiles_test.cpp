@@ -30,13 +30,6 @@ std::string resourceswithout(const std::vector<std::string>& broken)
     return fixtureresources(links);
 }
 
-int countof(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
-
 // ---- Altitude sheets ---------------------------------------------------------------------
 
 struct AltitudeSheet {

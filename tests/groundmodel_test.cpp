@@ -18,12 +18,11 @@ using namespace harness;
 
 namespace {
 
-constexpr int GROUNDMESHES = 3;  // the render pass draws meshes 0 to 2
-constexpr int MAXTRIANGLES = 200000;
-constexpr float FEET = 1.01f;  // a standing player's feet
-constexpr float FARPLANE = 1000;
-constexpr float THIRDPERSON = 7;  // the third-person camera stands up to this far off
-constexpr float BUCKET = 16;      // world units per side of a triangle bucket
+constexpr int GROUNDMESHES = 3;     // the render pass draws meshes 0 to 2
+constexpr int MAXTRIANGLES = 4000;  // the ground has 3,890: the old one of 29,642 was what made frames slow
+constexpr float FEET = 1.01f;       // a standing player's feet
+constexpr float THIRDPERSON = 7;    // the third-person camera stands up to this far off
+constexpr float BUCKET = 16;        // world units per side of a triangle bucket
 
 struct triangle {
     Vector2 a, b, c;  // x and z
@@ -163,7 +162,7 @@ TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
 {
     const Mesh& near = model.meshes[0];
     ASSERT_NE(near.texcoords, nullptr);
-    const int TILE_EAST = 1, TILE_NORTH = 2, WALL = 4 | 8;  // the code in v, as tools/genres/ground.cpp writes it
+    const int WALL = WALLNORTHSOUTH | WALLEASTWEST;
     struct corner {
         float x, z, sink;
         int owner_x, owner_z;  // the tile it belongs to
@@ -176,8 +175,8 @@ TEST_F(GroundModel, WallsCloseEveryEdgeWhereATileMaySink)
         return corner{x,
                       z,
                       near.texcoords[v * 2],
-                      column - ((code & TILE_EAST) ? 0 : 1),
-                      row - ((code & TILE_NORTH) ? 0 : 1),
+                      column - ((code & TILEEAST) ? 0 : 1),
+                      row - ((code & TILENORTH) ? 0 : 1),
                       (code & WALL) != 0};
     };
     // The tile edges some wall closes: the edge's lower corner and whether it runs north.

@@ -241,4 +241,112 @@ ProgramRun quitwithaltf4(const PrivateDisplay& display, Program program, int tim
     return run;
 }
 
+const std::vector<std::string> LINEBUFFERED = {"LD_PRELOAD=/usr/libexec/coreutils/libstdbuf.so", "_STDBUF_O=L"};
+
+// Read without moving the file position the program writes at.
+std::string outputsofar(const Program& program)
+{
+    std::string output;
+    char buffer[1 << 16];
+    ssize_t n;
+    while ((n = pread(program.output, buffer, sizeof buffer, static_cast<off_t>(output.size()))) > 0)
+        output.append(buffer, static_cast<size_t>(n));
+    return output;
+}
+
+bool ended(const Program& program)
+{
+    siginfo_t info = {};
+    return waitid(P_PID, static_cast<id_t>(program.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+bool waitforoutput(const Program& program, const std::string& part, int count, int timeoutseconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutseconds);
+    while (countof(outputsofar(program), part) < count) {
+        if (std::chrono::steady_clock::now() > deadline || ended(program)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+int countof(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+long residentkilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+const char SKYFRAME[] = "\x1b[41mframe ";
+static const char F3LINE[] = "\x1b[41mf3 ";  // the world's line when F3 is released
+static const int TAPS = 20, TAPSECONDS = 5;
+
+Hands::Hands(const PrivateDisplay& server, const Program& running, const std::string& id,
+             const std::string& artefactsdir)
+    : xdotool("DISPLAY=" + server.name() + " xdotool "),
+      display(server),
+      game(running),
+      window(id),
+      artefacts(artefactsdir)
+{
+    shell(xdotool + "windowfocus --sync " + window);
+}
+
+void Hands::hold(const std::string& key)
+{
+    shell(xdotool + "keydown " + key);
+    settle();
+    shell(xdotool + "keyup " + key);
+    settle();
+}
+
+void Hands::click(int x, int y)
+{
+    shell(xdotool + "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+          " mousedown 1");
+    settle();
+    shell(xdotool + "mouseup 1");
+    settle();
+}
+
+void Hands::picture(const std::string& step)
+{
+    char name[16];
+    snprintf(name, sizeof name, "%02d-", ++steps);
+    shell("import -display " + display.name() + " -window " + window + " '" + artefacts + "/" + name + step + ".png'");
+}
+
+// A command of the X tools, which must succeed.
+void Hands::shell(const std::string& command) { EXPECT_EQ(system(command.c_str()), 0) << command; }
+
+// Returns once an update has run that saw all the input sent before. The main menu shows a
+// line every few frames: the first one after now comes from a frame that polled the input
+// after it was sent, and the next one from an update after that poll. The world shows a line
+// when F3 is released, which takes one frame that sees F3 down, and so every input sent
+// before it, and another that sees it up; a tap too short for any frame to see it down shows
+// nothing, and is tapped again. A game that has ended has seen all it will.
+void Hands::settle()
+{
+    for (int tap = 0; tap < TAPS && !ended(game); tap++) {
+        std::string before = outputsofar(game);
+        int f3 = countof(before, F3LINE), sky = countof(before, SKYFRAME);
+        shell(xdotool + "keydown F3 sleep 0.05 keyup F3");
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(TAPSECONDS);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::string now = outputsofar(game);
+            if (countof(now, F3LINE) > f3 || countof(now, SKYFRAME) >= sky + 2 || ended(game)) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    if (!ended(game)) ADD_FAILURE() << "the game showed no sign of a frame";
+}
+
 }  // namespace harness

@@ -89,4 +89,47 @@ std::string findwindow(const PrivateDisplay& display, pid_t pid);
 // and waits at most timeoutseconds for it. Its window is found by the program's process.
 ProgramRun quitwithaltf4(const PrivateDisplay& display, Program program, int timeoutseconds = 60);
 
+// The environment settings that make a program's standard output line-buffered, so that its
+// lines can be read while it runs (see outputsofar). A program of the sanitizer build also
+// needs verify_asan_link_order=0 in ASAN_OPTIONS.
+extern const std::vector<std::string> LINEBUFFERED;
+// What a program started by startprogram has written so far; it goes on running.
+std::string outputsofar(const Program& program);
+// Whether the program has ended, without collecting its status: that is waitprogram's.
+bool ended(const Program& program);
+// Waits at most timeoutseconds until the program's output holds part count times; false
+// when it never does or the program ends first.
+bool waitforoutput(const Program& program, const std::string& part, int count, int timeoutseconds = 60);
+
+// The main menu's line at every frame of its sky.
+extern const char SKYFRAME[];
+
+// The player's hands on the X server of display, on the window of a running program. The
+// game polls its input once a frame, so each press and each release is followed by a wait
+// until a frame has seen it (see settle).
+class Hands {
+public:
+    Hands(const PrivateDisplay& server, const Program& running, const std::string& id,
+          const std::string& artefactsdir = "");
+    void hold(const std::string& key);  // down, then up
+    void click(int x, int y);           // with the left button, at window pixel (x, y)
+    // A picture of the window after each step, numbered, in the artefacts directory.
+    void picture(const std::string& step);
+
+private:
+    void shell(const std::string& command);
+    void settle();
+    std::string xdotool;
+    const PrivateDisplay& display;
+    const Program& game;
+    std::string window, artefacts;
+    int steps = 0;
+};
+
+// How many times part occurs in text, overlapping occurrences included.
+int countof(const std::string& text, const std::string& part);
+
+// This process's resident memory, in kilobytes.
+long residentkilobytes();
+
 }  // namespace harness

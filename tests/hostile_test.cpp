@@ -37,15 +37,12 @@ namespace {
 // Read at static initialisation, so not through harness::RESOURCES.
 const std::string RES = std::string(VELLMORAN_REPO) + "/res";
 
-const char XDOTOOL[] = "/usr/bin/xdotool";
 const char SETPRIV[] = "/usr/bin/setpriv";
-// Line-buffered standard output, so that the main menu's lines can be counted while it runs.
-const char LINEBUFFERED[] = "/usr/libexec/coreutils/libstdbuf.so";
 
-const int WORLDSECONDS = 2;     // in the world before the way to the main menu
-const int MENUSKYFRAMES = 30;   // sky frames of the main menu, one every 6 frames
-const int MENUATTEMPTS = 4;     // tries at the way to the main menu
-const int ATTEMPTSECONDS = 15;  // for the main menu's first sky frame after each
+const char XDOTOOL[] = "/usr/bin/xdotool";
+const int PAUSEEXITX = 190, PAUSEEXITY = 190;  // window pixels of the pause menu's "exit"
+const int WORLDSECONDS = 2;                    // in the world before the way to the main menu
+const int MENUSKYFRAMES = 30;                  // sky frames of the main menu, one every 6 frames
 const uintmax_t TILEMAPBYTES = 54 + WORLDSIDE * WORLDSIDE * 3;
 
 // The settings every case starts from (unless it breaks them), and the file the game writes
@@ -486,74 +483,58 @@ std::vector<std::string> preparedirectory(const std::string& dir, const HostileC
     return {SETPRIV, "--reuid=nobody", "--regid=nogroup", "--clear-groups", GAME_BINARY};
 }
 
-// What the game has written so far, read without moving the file position it writes at.
-std::string outputsofar(const Program& game)
-{
-    std::string output;
-    char buffer[1 << 16];
-    ssize_t n;
-    while ((n = pread(game.output, buffer, sizeof buffer, static_cast<off_t>(output.size()))) > 0)
-        output.append(buffer, static_cast<size_t>(n));
-    return output;
-}
-
-// Whether the game has ended, without collecting its status: that is waitprogram's.
-bool ended(const Program& game)
-{
-    siginfo_t info = {};
-    return waitid(P_PID, static_cast<id_t>(game.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
-}
-
-int countof(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
-
-const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
-const char LOADED[] = "gl version: ";      // the start-up's line once the world has loaded
-
-// Waits at most seconds for count lines of the game's output holding part.
-bool waitforoutput(const Program& game, const std::string& part, int count, int seconds = 60)
-{
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (countof(outputsofar(game), part) < count) {
-        if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
+const char LOADED[] = "gl version: ";  // the start-up's line once the world has loaded
 
 // The world for a while, then Escape and "exit" in the pause menu. False when the window
-// never came.
+// never came. The game's output may be closed or gone here, so nothing it shows can be
+// waited for: each press is held half a second, long enough for a frame's poll to see it.
 bool gotomainmenu(const PrivateDisplay& display, const Program& game)
 {
     std::string window = findwindow(display, game.pid);
     if (window.empty()) return false;
     std::this_thread::sleep_for(std::chrono::seconds(WORLDSECONDS));
-    // Held for half a second each, so that a frame's poll of the input sees them down.
-    runprogram({XDOTOOL, "windowfocus", "--sync", window,  "keydown",   "Escape",   "sleep", "0.5",
-                "keyup", "Escape",      "sleep",  "0.5",   "mousemove", "--window", window,  "190",
-                "190",   "mousedown",   "1",      "sleep", "0.5",       "mouseup",  "1"},
+    runprogram({XDOTOOL,
+                "windowfocus",
+                "--sync",
+                window,
+                "keydown",
+                "Escape",
+                "sleep",
+                "0.5",
+                "keyup",
+                "Escape",
+                "sleep",
+                "0.5",
+                "mousemove",
+                "--window",
+                window,
+                std::to_string(PAUSEEXITX),
+                std::to_string(PAUSEEXITY),
+                "mousedown",
+                "1",
+                "sleep",
+                "0.5",
+                "mouseup",
+                "1"},
                "/", {"DISPLAY=" + display.name()});
     return true;
 }
 
-// Plays the running game: gotomainmenu, then the main menu until its sky has shown
-// MENUSKYFRAMES frames. False when the main menu never came.
+// Plays the running game: the world for a while, then Escape, "exit" in the pause menu,
+// and the main menu until its sky has shown MENUSKYFRAMES frames; each press waits until
+// the game has seen it. False when the main menu never came.
 bool play(const PrivateDisplay& display, const Program& game)
 {
-    // Keys pressed while the world still loads, or on a machine so loaded that a frame lasts
-    // longer than a key is held, arrive in one poll with their releases and are never seen.
-    // The way to the main menu is tried again: an Escape seen without its click leaves the
-    // pause menu open, which the next Escape closes, so it may take three tries.
+    // Keys pressed while the world still loads arrive in one poll with their releases, and
+    // are never seen; an unprivileged player has no shader cache, and loads for long.
     if (!waitforoutput(game, LOADED, 1)) return false;
-    for (int attempt = 0; attempt < MENUATTEMPTS; attempt++) {
-        if (!gotomainmenu(display, game)) return false;
-        if (waitforoutput(game, SKYFRAME, 1, ATTEMPTSECONDS)) return waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
-    }
-    return false;
+    std::string window = findwindow(display, game.pid);
+    if (window.empty()) return false;
+    std::this_thread::sleep_for(std::chrono::seconds(WORLDSECONDS));
+    Hands hands(display, game, window);
+    hands.hold("Escape");
+    hands.click(PAUSEEXITX, PAUSEEXITY);
+    return waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
 }
 
 // The game's own lines at warning and error level, without their colours.
@@ -602,9 +583,11 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
     std::vector<std::string> command = preparedirectory(dir, c);
 
     PrivateDisplay display;
-    Program game = startprogram(command, dir,
-                                {"DISPLAY=" + display.name(), std::string("LD_PRELOAD=") + LINEBUFFERED, "_STDBUF_O=L",
-                                 "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    // The main menu's lines are counted while it runs.
+    std::vector<std::string> environment = LINEBUFFERED;
+    environment.insert(environment.end(),
+                       {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    Program game = startprogram(command, dir, environment);
     bool played = play(display, game);
     ProgramRun run = quitwithaltf4(display, game, 60);
 
@@ -668,9 +651,10 @@ TEST_P(HostileConsole, TheGameRunsEndsCleanlyAndSaves)
     writefile(dir + "/save.cfg", SETTINGS);
 
     PrivateDisplay display;
-    Program game = startprogram({"/bin/bash", "-c", c.script, GAME_BINARY}, dir,
-                                {"DISPLAY=" + display.name(), std::string("LD_PRELOAD=") + LINEBUFFERED, "_STDBUF_O=L",
-                                 "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    std::vector<std::string> environment = LINEBUFFERED;
+    environment.insert(environment.end(),
+                       {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    Program game = startprogram({"/bin/bash", "-c", c.script, GAME_BINARY}, dir, environment);
     if (c.ignoredsignal) {
         EXPECT_FALSE(findwindow(display, game.pid).empty()) << "the window never appeared";
         kill(game.pid, c.ignoredsignal);

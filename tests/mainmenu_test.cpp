@@ -15,13 +15,13 @@ using namespace harness;
 namespace {
 
 // Window pixels of the buttons on the main page, with the 380 x 240 start window.
-const int CLASSIC_Y = 120;
-const int OPTIONS_X = 100, OPTIONS_Y = 200;
-const int EXIT_X = 300, EXIT_Y = 200;
+const int CLASSICY = 120;
+const int OPTIONSX = 100, OPTIONSY = 200;
+const int EXITX = 300, EXITY = 200;
 
 // The graphics page's rows (design y 0, 20, 40, 100 x 20 high; relresy is 1).
-const int ROW_X = 190;
-const int INTERNALRES_Y = 10, VSYNC_Y = 30, BACK_Y = 110;
+const int ROWX = 190;
+const int INTERNALRESY = 10, VSYNCY = 30, BACKY = 110;
 
 void startmainmenu(const std::string& gif = TESTDATA + "/gif/four-frames.gif", const std::string& savecfg = "")
 {
@@ -44,12 +44,12 @@ TEST(MainMenu, HitTestingUsesStrictEdgesOfTheScaledRectangle)
         int x, y;
         bool hovered;
     } cases[] = {
-        {134, CLASSIC_Y, false},                                       // maps to 126, the left edge
-        {135, CLASSIC_Y, true},                                        // 127
-        {255, CLASSIC_Y, true},                                        // 241
-        {256, CLASSIC_Y, false},                                       // 242, the right edge
-        {180, 100, false},                                             // the top edge
-        {180, 101, true},        {180, 139, true}, {180, 140, false},  // the bottom edge
+        {134, CLASSICY, false},                                       // maps to 126, the left edge
+        {135, CLASSICY, true},                                        // 127
+        {255, CLASSICY, true},                                        // 241
+        {256, CLASSICY, false},                                       // 242, the right edge
+        {180, 100, false},                                            // the top edge
+        {180, 101, true},       {180, 139, true}, {180, 140, false},  // the bottom edge
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -63,13 +63,13 @@ TEST(MainMenu, HitTestingUsesStrictEdgesOfTheScaledRectangle)
 TEST(MainMenu, PressingShowsThePressedStateAndReleasingRunsTheActionOnce)
 {
     startmainmenu();
-    click(OPTIONS_X, OPTIONS_Y);
+    click(OPTIONSX, OPTIONSY);
     ASSERT_EQ(pagem, 1);
-    click(ROW_X, 50);  // "graphics"
+    click(ROWX, 50);  // "graphics"
     ASSERT_EQ(pagem, 2);
 
     menubutton& vsyncbutton = button(graphics, 3);
-    mousemove(ROW_X, VSYNC_Y);
+    mousemove(ROWX, VSYNCY);
     mousedown();
     runframes();
     EXPECT_TRUE(vsyncbutton.down);
@@ -87,17 +87,17 @@ TEST(MainMenu, OnlyAReleaseOverTheButtonCounts)
 {
     startmainmenu();
     // Pressed over "options" but released elsewhere: nothing.
-    mousemove(OPTIONS_X, OPTIONS_Y);
+    mousemove(OPTIONSX, OPTIONSY);
     mousedown();
     runframes();
-    mousemove(OPTIONS_X, 20);
+    mousemove(OPTIONSX, 20);
     mouseup();
     runframes();
     EXPECT_EQ(pagem, 0);
     // Pressed outside and released over it: the action runs.
     mousedown();
     runframes();
-    mousemove(OPTIONS_X, OPTIONS_Y);
+    mousemove(OPTIONSX, OPTIONSY);
     mouseup();
     runframes();
     EXPECT_EQ(pagem, 1);
@@ -108,8 +108,8 @@ TEST(MainMenu, AnActionThatChangesThePageStopsTheStep)
     startmainmenu();
     // "graphics" on the options page lies at design y 40, where the graphics page has its
     // "fullscreen" button: the click must not reach that one in the same frame.
-    click(OPTIONS_X, OPTIONS_Y);
-    mousemove(ROW_X, 50);
+    click(OPTIONSX, OPTIONSY);
+    mousemove(ROWX, 50);
     mousedown();
     runframes();
     mouseup();
@@ -124,13 +124,13 @@ TEST(MainMenu, AnActionThatChangesThePageStopsTheStep)
 TEST(MainMenu, OptionsGraphicsBackBackReturnsToTheMainPage)
 {
     startmainmenu();
-    click(OPTIONS_X, OPTIONS_Y);
+    click(OPTIONSX, OPTIONSY);
     EXPECT_EQ(pagem, 1);
-    click(ROW_X, 50);
+    click(ROWX, 50);
     EXPECT_EQ(pagem, 2);
-    click(ROW_X, BACK_Y);
+    click(ROWX, BACKY);
     EXPECT_EQ(pagem, 1);
-    click(ROW_X, 190);
+    click(ROWX, 190);
     EXPECT_EQ(pagem, 0);
     EXPECT_EQ(p, &pagem);
 }
@@ -138,13 +138,13 @@ TEST(MainMenu, OptionsGraphicsBackBackReturnsToTheMainPage)
 TEST(MainMenu, VsyncTogglesTheCapAndItsSwatch)
 {
     startmainmenu();
-    click(OPTIONS_X, OPTIONS_Y);
-    click(ROW_X, 50);
+    click(OPTIONSX, OPTIONSY);
+    click(ROWX, 50);
     EXPECT_EQ(swatch(2).value, &TRUE);
-    click(ROW_X, VSYNC_Y);
+    click(ROWX, VSYNCY);
     EXPECT_FALSE(vsync);
     EXPECT_EQ(swatch(2).value, &FALSE);
-    click(ROW_X, VSYNC_Y);
+    click(ROWX, VSYNCY);
     EXPECT_TRUE(vsync);
     EXPECT_EQ(swatch(2).value, &TRUE);
     // Back on, the cap holds where the display reports no refresh rate (Xvfb): 60 a second.
@@ -161,11 +161,11 @@ TEST(MainMenu, InternalResolutionSwitchesTheTargetInTheSameFrame)
     SetWindowSize(500, 300);
     runframes();
     // The window changed shape, but hit rectangles keep the start window's scale.
-    click(OPTIONS_X * 500 / 380, OPTIONS_Y * 300 / 240);
+    click(OPTIONSX * 500 / 380, OPTIONSY * 300 / 240);
     ASSERT_EQ(pagem, 1);
-    click(ROW_X * 500 / 380, 50 * 300 / 240);
+    click(ROWX * 500 / 380, 50 * 300 / 240);
     ASSERT_EQ(pagem, 2);
-    mousemove(ROW_X * 500 / 380, INTERNALRES_Y * 300 / 240);
+    mousemove(ROWX * 500 / 380, INTERNALRESY * 300 / 240);
     mousedown();
     runframes();
     mouseup();
@@ -184,10 +184,10 @@ TEST(MainMenu, TheSwatchStartsGreenEvenWhenTheFileSaidOff)
     EXPECT_FALSE(cfg.internalres);
     EXPECT_EQ(swatch(0).value, &TRUE);
     // In window-resolution mode the mouse maps to design units by the window's size.
-    click(OPTIONS_X, OPTIONS_Y);
-    click(ROW_X, 50);
+    click(OPTIONSX, OPTIONSY);
+    click(ROWX, 50);
     ASSERT_EQ(pagem, 2);
-    click(ROW_X, INTERNALRES_Y);
+    click(ROWX, INTERNALRESY);
     EXPECT_TRUE(cfg.internalres);
     EXPECT_EQ(swatch(0).value, &TRUE);
 }
@@ -195,8 +195,8 @@ TEST(MainMenu, TheSwatchStartsGreenEvenWhenTheFileSaidOff)
 TEST(MainMenu, TheButtonsThatDoNothingStillReact)
 {
     startmainmenu();
-    click(OPTIONS_X, OPTIONS_Y);
-    click(ROW_X, 50);
+    click(OPTIONSX, OPTIONSY);
+    click(ROWX, 50);
     config before = cfg;
     for (int x : {115, 335}) {  // "<" and ">"
         mousemove(x * 380 / 360, 80);
@@ -266,7 +266,7 @@ TEST(MainMenu, PressedButtonsShowTheirRectangleIdleOnesOnlyTheirLabel)
 TEST(MainMenu, ClassicGoesBackToTheWorldWithItsMenuClosed)
 {
     startmainmenu();
-    click(180, CLASSIC_Y);
+    click(180, CLASSICY);
     EXPECT_EQ(current, &world);
     EXPECT_EQ(page, -1);
     EXPECT_EQ(p, &page);
@@ -275,7 +275,7 @@ TEST(MainMenu, ClassicGoesBackToTheWorldWithItsMenuClosed)
 TEST(MainMenu, ExitEndsTheRun)
 {
     startmainmenu();
-    click(EXIT_X, EXIT_Y);
+    click(EXITX, EXITY);
     EXPECT_TRUE(quit);
 }
 

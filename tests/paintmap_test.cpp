@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NearCase{"lava, a step darker in red", TILE_LAVA, -1, 0, 0, "lava"},
                     NearCase{"deep water, a step greener", TILE_DEEPWATER, 0, 1, 0, "deep water"},
                     NearCase{"a ground of the grass family", 40, 0, 0, 1, "grass and meadow ground"},
-                    NearCase{"a bridge", TILE_BRIDGE_NS, 1, 0, 0, "bridge, north-south"}),
+                    NearCase{"a bridge", TILE_BRIDGENS, 1, 0, 0, "bridge, north-south"}),
     [](const testing::TestParamInfo<NearCase>& testinfo) { return "Case" + std::to_string(testinfo.index); });
 
 // Inputs that cannot make a map: one line saying why, a failure status, nothing written.

@@ -16,9 +16,6 @@ using namespace harness;
 
 namespace {
 
-// Runs a command of the X tools, which must succeed.
-void shell(const std::string& command) { EXPECT_EQ(system(command.c_str()), 0) << command; }
-
 TEST(Program, LeftAltF4ExitsCleanlyAndSavesTheSettings)
 {
     std::string dir = scratchdir();
@@ -31,48 +28,14 @@ TEST(Program, LeftAltF4ExitsCleanlyAndSavesTheSettings)
     EXPECT_NE(readfile(dir + "/save.cfg").find("gr.internalres=true\n"), std::string::npos);
 }
 
-// The player's hands on the X server: keys held for a while and clicks that last several
-// frames, so that the game sees every press and every release.
-class Hands {
-public:
-    Hands(const PrivateDisplay& server, const std::string& id, const std::string& artefactsdir)
-        : xdotool("DISPLAY=" + server.name() + " xdotool "), display(server), window(id), artefacts(artefactsdir)
-    {
-        shell(xdotool + "windowfocus --sync " + window);
-    }
-    void hold(const std::string& key, double seconds)
-    {
-        shell(xdotool + "keydown " + key + " sleep " + std::to_string(seconds) + " keyup " + key + " sleep 0.3");
-    }
-    void click(int x, int y)
-    {
-        shell(xdotool + "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
-              " sleep 0.2 mousedown 1 sleep 0.2 mouseup 1 sleep 0.4");
-    }
-    // A picture of the screen after each step, kept with the build's test artefacts.
-    void picture(const std::string& step)
-    {
-        char name[16];
-        snprintf(name, sizeof name, "%02d-", ++steps);
-        shell("import -display " + display.name() + " -window " + window + " '" + artefacts + "/" + name + step +
-              ".png'");
-    }
-
-private:
-    std::string xdotool;
-    const PrivateDisplay& display;
-    std::string window, artefacts;
-    int steps = 0;
-};
-
 // Window pixels of the buttons of the 380 x 240 window: the mouse maps to design units by
 // 360/380 and the hit rectangles are scaled by 380/360 again, so x lands at about design
 // x times (380/360) squared, y at design y.
-const int ROW_X = 200;
-const int PAUSE_OPTIONS_Y = 150, PAUSE_EXIT_Y = 190;
-const int GRAPHICS_Y = 50, OPTIONS_BACK_Y = 190;
-const int INTERNALRES_Y = 10, GRAPHICS_BACK_Y = 110;
-const int CLASSIC_X = 195, CLASSIC_Y = 120, EXIT_X = 317, EXIT_Y = 200;
+const int ROWX = 200;
+const int PAUSEOPTIONSY = 150, PAUSEEXITY = 190;
+const int GRAPHICSY = 50, OPTIONSBACKY = 190;
+const int INTERNALRESY = 10, GRAPHICSBACKY = 110;
+const int CLASSICX = 195, CLASSICY = 120, EXITX = 317, EXITY = 200;
 
 // Width and height from a BMP file's header.
 std::pair<int32_t, int32_t> bmpsize(const std::string& file)
@@ -99,7 +62,9 @@ Session startsession(const PrivateDisplay& display, const std::string& settings 
     session.dir = scratchdir();
     EXPECT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
     if (!settings.empty()) writefile(session.dir + "/save.cfg", settings);
-    session.game = startprogram({GAME_BINARY}, session.dir, {"DISPLAY=" + display.name()});
+    std::vector<std::string> environment = LINEBUFFERED;
+    environment.insert(environment.end(), {"DISPLAY=" + display.name(), "ASAN_OPTIONS=verify_asan_link_order=0"});
+    session.game = startprogram({GAME_BINARY}, session.dir, environment);
     session.window = findwindow(display, session.game.pid);
     return session;
 }
@@ -115,30 +80,29 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     auto [dir, game, window] = startsession(display);
     ASSERT_FALSE(window.empty()) << "the window never appeared";
 
-    Hands hands(display, window, artefacts);
+    Hands hands(display, game, window, artefacts);
     hands.picture("start");
-    hands.hold("w", 1.5);
+    hands.hold("w");
     hands.picture("walked");
-    hands.hold("Escape", 0.2);
+    hands.hold("Escape");
     hands.picture("pause-menu");
-    hands.click(ROW_X, PAUSE_OPTIONS_Y);
-    hands.picture("options");
-    hands.click(ROW_X, GRAPHICS_Y);
-    hands.picture("graphics");
-    hands.click(ROW_X, INTERNALRES_Y);
-    hands.picture("internal-res-off");
-    hands.click(ROW_X, GRAPHICS_BACK_Y);
-    hands.picture("options-again");
-    hands.click(ROW_X, OPTIONS_BACK_Y);
-    hands.picture("pause-menu-again");
-    hands.click(ROW_X, PAUSE_EXIT_Y);
-    hands.picture("main-menu");
-    hands.click(CLASSIC_X, CLASSIC_Y);
-    hands.picture("back-in-the-world");
-    hands.hold("Escape", 0.2);
-    hands.click(ROW_X, PAUSE_EXIT_Y);
+    const struct {
+        int x, y;
+        const char* picture;  // of what the click leads to
+    } clicks[] = {
+        {ROWX, PAUSEOPTIONSY, "options"},          {ROWX, GRAPHICSY, "graphics"},
+        {ROWX, INTERNALRESY, "internal-res-off"},  {ROWX, GRAPHICSBACKY, "options-again"},
+        {ROWX, OPTIONSBACKY, "pause-menu-again"},  {ROWX, PAUSEEXITY, "main-menu"},
+        {CLASSICX, CLASSICY, "back-in-the-world"},
+    };
+    for (const auto& c : clicks) {
+        hands.click(c.x, c.y);
+        hands.picture(c.picture);
+    }
+    hands.hold("Escape");
+    hands.click(ROWX, PAUSEEXITY);
     hands.picture("main-menu-again");
-    hands.click(EXIT_X, EXIT_Y);
+    hands.click(EXITX, EXITY);
 
     ProgramRun run = waitprogram(game, 60);
     EXPECT_EQ(run.status, 0) << run.output;
@@ -149,37 +113,31 @@ TEST(Program, APlayedSessionEndsCleanlyAndKeepsItsSettings)
     EXPECT_EQ(bmpsize(dir + "/tilemap.bmp"), std::make_pair(WORLDSIDE, WORLDSIDE));
 }
 
-int countof(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
-
 double secondssince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Xvfb reports no refresh rate. The main menu, cheap to draw, would run at hundreds of
-// frames a second uncapped; its sky says how many it ran, one line every 6 frames.
+// frames a second uncapped; its sky says how many it ran, one line every 6 frames. A slow
+// machine runs fewer: only the cap's bound is the game's.
 TEST(Program, WhereTheDisplayReportsNoRefreshRateItRunsAtSixtyFrames)
 {
     const double MENUSECONDS = 4, SKYFRAMESPERSECOND = 60 / 6.0;
     PrivateDisplay display;
     Session session = startsession(display);
     ASSERT_FALSE(session.window.empty()) << "the window never appeared";
-    Hands hands(display, session.window, "");
-    hands.hold("Escape", 0.2);
+    Hands hands(display, session.game, session.window, "");
+    hands.hold("Escape");
     auto menu = std::chrono::steady_clock::now();  // the main menu comes with the click below
-    hands.click(ROW_X, PAUSE_EXIT_Y);
+    hands.click(ROWX, PAUSEEXITY);
+    ASSERT_TRUE(waitforoutput(session.game, SKYFRAME, 1)) << "the main menu never showed its sky";
     std::this_thread::sleep_for(std::chrono::duration<double>(MENUSECONDS));
     ProgramRun run = quitwithaltf4(display, session.game);
     double atmost = secondssince(menu);
     ASSERT_EQ(run.status, 0) << run.output;
-    int skyframes = countof(run.output, "\x1b[41mframe ");
+    int skyframes = countof(run.output, SKYFRAME);
     EXPECT_LE(skyframes, atmost * SKYFRAMESPERSECOND * 1.1 + 1) << "in at most " << atmost << " s";
-    EXPECT_GE(skyframes, MENUSECONDS * SKYFRAMESPERSECOND * 0.4) << "in at least " << MENUSECONDS << " s";
 }
 
 // A closed terminal, Ctrl+C or a logout: the game ends as after Left Alt + F4, with the

@@ -292,7 +292,7 @@ TEST(Ground, AFarFieldOfFineDetailHoldsStillWhileThePlayerSteps)
 // faces, their means.
 TEST(Ground, ALiquidNearThePlayerSinksBetweenBanksOfTheTilesBesideIt)
 {
-    const uint8_t LIQUID = TILE_COLDWATER, BRIDGE = TILE_BRIDGE_NS;  // neither is repainted by the animated tiles
+    const uint8_t LIQUID = TILE_COLDWATER, BRIDGE = TILE_BRIDGENS;  // neither is repainted by the animated tiles
     const int COLUMN = 600, ROW = 600;
     startgame(groundfixture({{COLUMN, ROW, LIQUID}, {COLUMN, ROW - 1, BRIDGE}}).res);
     f1 = false;

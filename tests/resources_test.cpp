@@ -3,6 +3,7 @@
 // the saved world map depend on; the status-bar shader fills its tubes where the bar image
 // draws them; and the generator writes the same bytes on every run.
 #include "game/scenes/mainmenu.h"
+#include "game/scenes/world/statusbar.h"
 #include "game/scenes/world/tiles.h"
 #include "harness.h"
 
@@ -14,6 +15,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -23,7 +27,6 @@ namespace {
 
 constexpr int TILEPIXELS = 16;
 constexpr int SHEETPIXELS = SHEETCOLUMNS * TILEPIXELS;
-const Color VERGE = {0, 255, 0, 255};
 const std::vector<std::string> SHEETS = {"tilesheet", "tilesheetl1", "tilesheetl2", "tilesheetl3", "tilesheetl4"};
 
 // The files the generator writes.
@@ -126,7 +129,7 @@ TEST(Resources, TileSheetsAreOpaqueRgbaWithEveryCellDrawn)
                 colours.insert(static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b);
                 translucent += c.a != 255;
             });
-            // Alpha 254 would mark a painted road pixel to the grass painter; the ground is opaque.
+            // PAINTEDVERGEALPHA would mark a painted road pixel to the grass painter; the ground is opaque.
             EXPECT_EQ(translucent, 0);
             // Full detail draws a picture in every cell; far levels may merge a cell into one colour.
             if (name == "tilesheet") {
@@ -159,6 +162,24 @@ TEST(Resources, OnlyRoadVergesArePureGreen)
     }
 }
 
+// The whole of a bridge or jetty tile is walkable: where the player stands, at its edge too,
+// the picture shows wood, warm and dark, and none of the water's blue beneath.
+TEST(Resources, BridgesAndTheJettyAreWoodAcrossTheirWholeWidth)
+{
+    Image sheet = loadsheet("tilesheet");
+    ASSERT_NE(sheet.data, nullptr);
+    for (int id : {TILE_BRIDGENS, TILE_BRIDGEEW, TILE_BRIDGECROSSING, TILE_JETTY}) {
+        int x = 0, y = 0, watery = 0;
+        eachpixelofcell(sheet, id, [&](Color c) {
+            if (c.b >= c.r && watery++ == 0)
+                ADD_FAILURE() << "tile " << id << " pixel (" << x << ", " << y << ") is " << describe(c);
+            if (++x == TILEPIXELS) x = 0, y++;
+        });
+        EXPECT_EQ(watery, 0) << "tile " << id;
+    }
+    UnloadImage(sheet);
+}
+
 TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
 {
     Image sheet = loadsheet("tilesheetl4");
@@ -183,7 +204,7 @@ TEST(Resources, TheMapPaletteHasADistinctAtlasColourForEveryTile)
         {TILE_SNOW, "snow: white", [](Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }},
         {TILE_SAND, "sand: pale yellow", [](Color c) { return c.r > 190 && c.g > 160 && c.b < c.g - 30; }},
         {TILE_MOUNTAIN, "mountain: dark", [](Color c) { return c.r + c.g + c.b < 300; }},
-        {TILE_ROAD_NS, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
+        {TILE_ROADNS, "road: red", [](Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }},
     };
     for (const auto& kind : atlas)
         EXPECT_TRUE(kind.looks(pixel(sheet, kind.id, 0))) << kind.kind << ": " << describe(pixel(sheet, kind.id, 0));
@@ -282,7 +303,7 @@ double contrast(Color a, Color b)
 
 // The main menu's labels: idle orange, hovered light orange, pressed white (and the option
 // pages' plain texts white), drawn in design units, which are the sky picture's pixels.
-const Color MENULABELS[] = {MAINLABEL_IDLE, MAINLABEL_HOVERED, MAINLABEL_PRESSED};
+const Color MENULABELS[] = {MAINLABELIDLE, MAINLABELHOVERED, MAINLABELPRESSED};
 
 // Where a label's text can lie: it is placed from the centre of its rectangle, at font size
 // 24 on the main page (raised by half of 24) and 17 on the option pages (raised by half of
@@ -332,8 +353,8 @@ TEST(Resources, EveryMenuLabelStandsOutAgainstTheMenuSkyInEveryFrame)
 TEST(Resources, TheBarCursorAndPlayerSpriteHaveTheirSizes)
 {
     Image bar = LoadImage(resource("images/menubar.png").c_str());
-    EXPECT_EQ(bar.width, 360);
-    EXPECT_EQ(bar.height, 50);
+    EXPECT_EQ(bar.width, BARWIDTH);
+    EXPECT_EQ(bar.height, BARHEIGHT);
     UnloadImage(bar);
 
     Image cursor = LoadImage(resource("images/playercursor.png").c_str());
@@ -425,6 +446,62 @@ TEST(Resources, TheShadersCompile)
     }
 }
 
+// The scalar constants a shader declares (`const float A = 1.0, B = 2.0;`), by name.
+std::map<std::string, double> shaderconstants(const std::string& path)
+{
+    std::ifstream file(path);
+    std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    static const std::regex DECLARATION(R"(const\s+(?:float|int)\s+([^;]+);)");
+    static const std::regex ONE(R"(([A-Za-z_]\w*)\s*=\s*(-?[0-9.]+))");
+    std::map<std::string, double> constants;
+    for (std::sregex_iterator d(source.begin(), source.end(), DECLARATION), end; d != end; ++d) {
+        std::string list = (*d)[1];
+        for (std::sregex_iterator c(list.begin(), list.end(), ONE); c != end; ++c)
+            constants[(*c)[1]] = std::stod((*c)[2]);
+    }
+    return constants;
+}
+
+// The shaders repeat the game's measures under its names: a value changed on one side only
+// would draw the world, or the bar, off from where the game and the pictures have it.
+TEST(Resources, TheShadersHoldTheGamesValues)
+{
+    const struct {
+        const char* shader;
+        const char* name;
+        double value;
+    } cases[] = {
+        {"tile.vs", "TILEUNITS", TILEUNITS},
+        {"tile.vs", "CENTRETILE", CENTRETILE},
+        {"tile.vs", "FIRSTLIQUID", FIRSTLIQUID},
+        {"tile.vs", "TILEEAST", TILEEAST},
+        {"tile.vs", "TILENORTH", TILENORTH},
+        {"tile.vs", "WALLNORTHSOUTH", WALLNORTHSOUTH},
+        {"tile.vs", "WALLEASTWEST", WALLEASTWEST},
+        {"tile.fs", "TILEUNITS", TILEUNITS},
+        {"tile.fs", "CENTRETILE", CENTRETILE},
+        {"tile.fs", "FARPLANE", FARPLANE},
+        {"toolbar.fs", "BARWIDTH", BARWIDTH},
+        {"toolbar.fs", "BARHEIGHT", BARHEIGHT},
+        {"toolbar.fs", "SLOTS", SLOTS},
+        {"toolbar.fs", "FIRSTSLOT", FIRSTSLOT},
+        {"toolbar.fs", "SLOTWIDTH", SLOTWIDTH},
+        {"toolbar.fs", "TUBEX", TUBEX},
+        {"toolbar.fs", "TUBEY", TUBEY},
+        {"toolbar.fs", "TUBEWIDTH", TUBEWIDTH},
+        {"toolbar.fs", "TUBEHEIGHT", TUBEHEIGHT},
+    };
+    std::map<std::string, std::map<std::string, double>> shaders;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shader) + " " + c.name);
+        if (!shaders.count(c.shader)) shaders[c.shader] = shaderconstants(resource(std::string("shaders/") + c.shader));
+        const std::map<std::string, double>& constants = shaders[c.shader];
+        auto found = constants.find(c.name);
+        ASSERT_NE(found, constants.end()) << "not declared";
+        EXPECT_EQ(found->second, c.value);
+    }
+}
+
 TEST(Resources, TheToolbarShaderFillsEachTubeToItsStatistic)
 {
     openwindow();
@@ -433,8 +510,7 @@ TEST(Resources, TheToolbarShaderFillsEachTubeToItsStatistic)
     ASSERT_NE(GetShaderLocation(shader, "time"), -1);
     for (const char* name : statistics) ASSERT_NE(GetShaderLocation(shader, name), -1) << name;
 
-    // Slot i's tube starts 10 px into the slot (slots are 50 px wide from x 5), 40 px long,
-    // rows 25 to 32 of the bar.
+    // Each tube is probed along its middle row, where statusbar.h lays it out.
     struct {
         int slot;
         float value;
@@ -463,7 +539,8 @@ TEST(Resources, TheToolbarShaderFillsEachTubeToItsStatistic)
         EndTextureMode();
         Image drawn = LoadImageFromTexture(target.texture);
         ImageFlipVertical(&drawn);  // render textures read back bottom row first
-        int x = 5 + c.slot * 50 + 5 + static_cast<int>(c.along * 40), y = 28;
+        int x = FIRSTSLOT + c.slot * SLOTWIDTH + TUBEX + static_cast<int>(c.along * TUBEWIDTH);
+        int y = TUBEY + TUBEHEIGHT / 2;
         Color got = GetImageColor(drawn, x, y), glass = GetImageColor(empty, x, y);
         if (c.filled) {
             EXPECT_FALSE(samergb(got, glass)) << describe(got);
@@ -483,7 +560,7 @@ TEST(Resources, TheGeneratorWritesTheSameBytesEveryRun)
 {
     std::string first = scratchdir(), second = scratchdir();
     for (const std::string& dir : {first, second}) {
-        ProgramRun run = runprogram({GENRES_BINARY, dir, UNIFONT_HEX, TRUETYPE_FONT}, dir, {}, 600);
+        ProgramRun run = runprogram({MAKERESOURCES_BINARY, dir, UNIFONT_HEX, TRUETYPE_FONT}, dir, {}, 600);
         ASSERT_EQ(run.status, 0) << run.output;
     }
     for (const std::string& path : GENERATED) {
@@ -497,11 +574,12 @@ TEST(Resources, TheGeneratorWritesTheSameBytesEveryRun)
 TEST(Resources, TheGeneratorRefusesToRunWithoutItsFonts)
 {
     std::string dir = scratchdir();
-    ProgramRun usage = runprogram({GENRES_BINARY, dir}, dir);
+    ProgramRun usage = runprogram({MAKERESOURCES_BINARY, dir}, dir);
     EXPECT_EQ(usage.status, 2);
-    EXPECT_NE(usage.output.find("usage: genres"), std::string::npos) << usage.output;
+    EXPECT_NE(usage.output.find("usage: makeresources"), std::string::npos) << usage.output;
 
-    ProgramRun missing = runprogram({GENRES_BINARY, dir, dir + "/no.hex", TRUETYPE_FONT}, dir, {}, 600);
+    ProgramRun missing = runprogram({MAKERESOURCES_BINARY, dir, dir + "/no.hex", TRUETYPE_FONT}, dir, {}, 600);
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("genres: cannot read " + dir + "/no.hex"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("makeresources: cannot read " + dir + "/no.hex"), std::string::npos)
+        << missing.output;
 }

@@ -30,14 +30,6 @@ const int FRAMES = 20000;
 const int SETTLED = 5000;  // frames before the first memory reading
 const unsigned SEED = 20261211;
 
-long residentkilobytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 // The player's hands: keys held or let go, taps, and clicks, drawn from one seeded stream.
 class Player {
 public:

@@ -56,10 +56,10 @@ TEST(TextureColours, FourStops)
 Image fixturesheet()
 {
     Image image = GenImageColor(256, 256, {10, 20, 30, 255});
-    ImageDrawPixel(&image, 12 * 16 + 0, 16 + 0, {0, 255, 0, 255});   // a verge
-    ImageDrawPixel(&image, 12 * 16 + 1, 16 + 0, {0, 255, 1, 255});   // almost a verge
-    ImageDrawPixel(&image, 12 * 16 + 2, 16 + 0, {77, 77, 77, 254});  // a verge painted before
-    ImageDrawPixel(&image, 16 + 3, 5, {10, 20, 30, 200});            // grass with its own alpha
+    ImageDrawPixel(&image, 12 * 16 + 0, 16 + 0, VERGE);                            // a verge
+    ImageDrawPixel(&image, 12 * 16 + 1, 16 + 0, {0, 255, 1, 255});                 // almost a verge
+    ImageDrawPixel(&image, 12 * 16 + 2, 16 + 0, {77, 77, 77, PAINTEDVERGEALPHA});  // a verge painted before
+    ImageDrawPixel(&image, 16 + 3, 5, {10, 20, 30, 200});                          // grass with its own alpha
     return image;
 }
 
@@ -107,12 +107,12 @@ TEST_F(TexturePasses, PaintOnlyTheirTilesAndTheRoadVerges)
     EXPECT_EQ(changedlava, 256);
 
     Color verge = sheetcolor(192, 16), almost = sheetcolor(193, 16), painted = sheetcolor(194, 16);
-    EXPECT_FALSE(samergb(verge, {0, 255, 0, 255}));
-    EXPECT_EQ(verge.a, 254);
+    EXPECT_FALSE(samergb(verge, VERGE));
+    EXPECT_EQ(verge.a, PAINTEDVERGEALPHA);
     EXPECT_TRUE(samergb(almost, {0, 255, 1, 255}));
     EXPECT_EQ(almost.a, 255);
     EXPECT_FALSE(samergb(painted, {77, 77, 77, 255}));
-    EXPECT_EQ(painted.a, 254);
+    EXPECT_EQ(painted.a, PAINTEDVERGEALPHA);
     // The verge takes the colour of the grass pixel at the same place in its tile.
     EXPECT_TRUE(samergb(verge, sheetcolor(16, 0)));
 }
@@ -198,10 +198,11 @@ std::vector<std::vector<Color>> wholechain(const Image& image, int levels)
     return chain;
 }
 
-// A tick sends up only the cells it repainted. After any number of ticks, and after the
-// sheet is swapped for another altitude's (whose texture may take the old one's id), every
-// level of the texture holds what making the whole chain from the painted sheet gives: a
-// level or a cell left out would show here.
+// A tick halves again only the cells it repainted and sends the whole chain up. After any
+// number of ticks, and after the sheet is swapped for another altitude's (whose texture may
+// take the old one's id), every level of the texture holds what making the whole chain from
+// the painted sheet gives: a level or a cell left out, or levels of the sheet before, would
+// show here.
 TEST(SheetMipmaps, EveryLevelIsWhatAWholeRebuildGives)
 {
     const int LEVELS = 5;  // a 16-texel cell halves four times

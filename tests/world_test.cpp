@@ -471,14 +471,6 @@ TEST(Program, ClosingTheWindowSavesThePictureOfTheWorld)
 
 // ---- Memory -----------------------------------------------------------------------------
 
-long residentbytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 const int REBUILDS = 100;
 #elif defined(__has_feature)
@@ -500,15 +492,15 @@ TEST(Rebuild, RebuildingAgainAndAgainDoesNotGrowMemory)
     const int SETTLE = 50;
     long settled = 0;
     for (int i = 0; i < REBUILDS; i++) {
-        if (i == SETTLE) settled = residentbytes();
+        if (i == SETTLE) settled = residentkilobytes();
         drawnworld = i % 2 == 0;  // painted and generated in turn
         world.mustupdate = true;
         runframes();
     }
-    long end = residentbytes();
+    long end = residentkilobytes();
     // Each rebuild replaces a 1 MiB image and a 1 MiB texture: a leak of either would add
     // hundreds of MiB; allocator slack stays within a few per cent.
-    EXPECT_LT(end, settled + settled / 20) << "settled at " << settled << " bytes, ended at " << end;
+    EXPECT_LT(end, settled + settled / 20) << "settled at " << settled << " kB, ended at " << end;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ using namespace harness;
 namespace {
 
 // Window pixels of the pause page's buttons (design y 20, 60, 90, 140, 180; 20 high).
-const int ROW_X = 190;
-const int RETURN_Y = 30, SAVE_Y = 70, LOAD_Y = 100, OPTIONS_Y = 150, EXIT_Y = 190;
+const int ROWX = 190;
+const int RETURNY = 30, SAVEY = 70, LOADY = 100, OPTIONSY = 150, EXITY = 190;
 
 menubutton& pausebutton(size_t index) { return *dynamic_cast<menubutton*>(menu[0]->items[index]); }
 
@@ -41,12 +41,12 @@ TEST_F(WorldControls, EscapeOpensAndClosesThePauseMenu)
     tap(KEY_ESCAPE);
     EXPECT_EQ(page, -1);
     tap(KEY_ESCAPE);
-    click(ROW_X, OPTIONS_Y);
+    click(ROWX, OPTIONSY);
     EXPECT_EQ(page, 1);
     tap(KEY_ESCAPE);
     EXPECT_EQ(page, -1) << "Escape closes the menu from any page";
     tap(KEY_ESCAPE);
-    click(ROW_X, RETURN_Y);
+    click(ROWX, RETURNY);
     EXPECT_EQ(page, -1);
 }
 
@@ -55,8 +55,8 @@ TEST_F(WorldControls, SaveAndLoadChangeNothing)
     tap(KEY_ESCAPE);
     Vector3 position = world.camera.position;
     std::string settings = (cfg.save(), readfile("save.cfg"));
-    click(ROW_X, SAVE_Y);
-    click(ROW_X, LOAD_Y);
+    click(ROWX, SAVEY);
+    click(ROWX, LOADY);
     EXPECT_EQ(page, 0);
     EXPECT_EQ(current, &world);
     EXPECT_NEAR(Vector3Distance(world.camera.position, position), 0, 1e-5);
@@ -67,7 +67,7 @@ TEST_F(WorldControls, SaveAndLoadChangeNothing)
 TEST_F(WorldControls, OptionsEndsTheMenuPassOfThatUpdate)
 {
     tap(KEY_ESCAPE);
-    mousemove(ROW_X, OPTIONS_Y);
+    mousemove(ROWX, OPTIONSY);
     mousedown();
     runframes();
     pausebutton(4).hover = true;  // "exit", which the mouse is not over
@@ -80,12 +80,12 @@ TEST_F(WorldControls, OptionsEndsTheMenuPassOfThatUpdate)
 TEST_F(WorldControls, TheOptionPagesLeadBackToThePausePage)
 {
     tap(KEY_ESCAPE);
-    click(ROW_X, OPTIONS_Y);
-    click(ROW_X, 50);  // "graphics"
+    click(ROWX, OPTIONSY);
+    click(ROWX, 50);  // "graphics"
     EXPECT_EQ(page, 2);
-    click(ROW_X, 110);  // "back"
+    click(ROWX, 110);  // "back"
     EXPECT_EQ(page, 1);
-    click(ROW_X, 190);  // "back"
+    click(ROWX, 190);  // "back"
     EXPECT_EQ(page, 0);
     EXPECT_EQ(current, &world);
 }
@@ -131,7 +131,7 @@ TEST_F(WorldControls, ExitGoesToTheMainMenuAndClassicComesBackUnchanged)
     keyup(KEY_W);
     runframes();
     tap(KEY_ESCAPE);
-    click(ROW_X, EXIT_Y);
+    click(ROWX, EXITY);
     ASSERT_EQ(current, &menum);
     EXPECT_EQ(page, -1);
     EXPECT_EQ(pagem, 0);
@@ -214,14 +214,6 @@ TEST_F(WorldControls, F11ReloadsTheShaderAndThePaintedMap)
     EXPECT_NE(tilemaploc, -1);
     EXPECT_NE(fragcolorloc, -1);
     EXPECT_FALSE(world.mustupdate);
-}
-
-long residentkilobytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -43,9 +43,9 @@ bool isliquid(int id) { return id >= FIRSTLIQUID; }
 // Tiles a road may lead into: roads, bridges (not the jetty) and plazas.
 bool joinsroads(int id)
 {
-    static const std::set<int> joining = {TILE_ROAD_NS,         TILE_ROAD_EW,    TILE_ROAD_CROSSING, TILE_ROAD_BEND_SE,
-                                          TILE_ROAD_T_EWS,      TILE_ROAD_END,   TILE_BRIDGE_NS,     TILE_BRIDGE_EW,
-                                          TILE_BRIDGE_CROSSING, TILE_ROPEBRIDGE, TILE_PLAZA};
+    static const std::set<int> joining = {TILE_ROADNS,         TILE_ROADEW,     TILE_ROADCROSSING, TILE_ROADBENDSE,
+                                          TILE_ROADTEWS,       TILE_ROADEND,    TILE_BRIDGENS,     TILE_BRIDGEEW,
+                                          TILE_BRIDGECROSSING, TILE_ROPEBRIDGE, TILE_PLAZA};
     return joining.count(id) > 0;
 }
 
@@ -89,7 +89,7 @@ TEST_F(PaintedMap, TheTownsSightsAreCloseToTheStart)
         {"the town's plaza", {TILE_PLAZA}, 6},
         {"ruined houses", {TILE_RUINS, TILE_RUINEDWALL}, 12},
         {"the river", {TILE_WATER}, 16},
-        {"a bridge", {TILE_BRIDGE_NS, TILE_BRIDGE_EW, TILE_BRIDGE_CROSSING}, 16},
+        {"a bridge", {TILE_BRIDGENS, TILE_BRIDGEEW, TILE_BRIDGECROSSING}, 16},
         {"fields", {TILE_FARMLAND}, 24},
         {"a wood", {TILE_FOREST}, 24},
     };
@@ -143,13 +143,13 @@ TEST_F(PaintedMap, EveryRoadTileJoinsTheRoadsItShows)
     const struct {
         int id;
         int sides;
-    } shapes[] = {{TILE_ROAD_NS, NORTH | SOUTH},
-                  {TILE_ROAD_EW, EAST | WEST},
-                  {TILE_ROAD_CROSSING, NORTH | EAST | SOUTH | WEST},
-                  {TILE_ROAD_BEND_SE, SOUTH | EAST},
-                  {TILE_ROAD_T_EWS, EAST | WEST | SOUTH},
-                  {TILE_BRIDGE_NS, NORTH | SOUTH},
-                  {TILE_BRIDGE_EW, EAST | WEST}};
+    } shapes[] = {{TILE_ROADNS, NORTH | SOUTH},
+                  {TILE_ROADEW, EAST | WEST},
+                  {TILE_ROADCROSSING, NORTH | EAST | SOUTH | WEST},
+                  {TILE_ROADBENDSE, SOUTH | EAST},
+                  {TILE_ROADTEWS, EAST | WEST | SOUTH},
+                  {TILE_BRIDGENS, NORTH | SOUTH},
+                  {TILE_BRIDGEEW, EAST | WEST}};
     int roads = 0;
     for (int r = 0; r < WORLDSIDE; r++)
         for (int c = 0; c < WORLDSIDE; c++)

@@ -11,12 +11,12 @@ uniform vec4 colDiffuse;
 
 out vec4 finalColor;
 
-const float VIGNETTE_STRENGTH = 0.12;
+const float VIGNETTESTRENGTH = 0.12;
 
 void main()
 {
     vec4 texel = texture(texture0, fragTexCoord)*colDiffuse*fragColor;
     vec2 fromCentre = fragTexCoord - vec2(0.5);
-    float falloff = 1.0 - VIGNETTE_STRENGTH*dot(fromCentre, fromCentre)*2.0;
+    float falloff = 1.0 - VIGNETTESTRENGTH*dot(fromCentre, fromCentre)*2.0;
     finalColor = vec4(texel.rgb*falloff, texel.a);
 }

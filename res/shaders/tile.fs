@@ -26,21 +26,25 @@ uniform int flip;             // set: cells are drawn upside down
 
 out vec4 finalColor;
 
-const float TILE = 4.0;           // world units per tile edge
-const float CENTRE_TILE = 512.0;  // the tile whose north-west corner is the origin
+// The game's own values under its names (src/game/scenes/world/tiles.h); the resource
+// tests hold them equal. At the far plane's distance the ground ends on a circle, rather
+// than on the square edge of the outer ring.
+const float TILEUNITS = 4.0;     // world units per tile edge
+const float CENTRETILE = 512.0;  // the tile whose north-west corner is the origin
+const float FARPLANE = 1000.0;   // world units from the camera to where the ground ends
+
 // World units from the camera where the haze begins and where it hides the ground, a little
-// short of the far plane; at the far plane's distance the hidden ground ends on a circle,
-// rather than on the square edge of the outer ring.
-const float HAZE_START = 40.0, HAZE_FULL = 950.0, GROUND_END = 1000.0;
+// short of the far plane.
+const float HAZESTART = 40.0, HAZEFULL = 950.0;
 // Banks between land and liquid are darker than the land.
-const float BANK_SHADE = 0.7;
+const float BANKSHADE = 0.7;
 // Seen from beneath, the ground is the dark earth it is made of.
 const vec3 UNDERSIDE = vec3(0.2, 0.15, 0.1);
 
 // Column grows with x, row toward -z.
 ivec2 tileat(vec2 xz)
 {
-    return ivec2(CENTRE_TILE + floor(xz.x/TILE), CENTRE_TILE - 1.0 - floor(xz.y/TILE));
+    return ivec2(CENTRETILE + floor(xz.x/TILEUNITS), CENTRETILE - 1.0 - floor(xz.y/TILEUNITS));
 }
 
 // Beyond the world's edge the edge tiles go on.
@@ -67,7 +71,7 @@ vec2 cellorigin(int id)
 // kept half a texel inside its cell, so no colour of a neighbouring cell ever blends in.
 vec3 cellcolour(int id, vec2 at, float lod)
 {
-    vec2 within = vec2(fract(at.x/TILE), 1.0 - fract(at.y/TILE));  // the cell's top row is north
+    vec2 within = vec2(fract(at.x/TILEUNITS), 1.0 - fract(at.y/TILEUNITS));  // the cell's top row is north
     if (flip != 0) within.y = 1.0 - within.y;
     vec2 texel = cellorigin(id) + clamp(within*cellsize, 0.5, cellsize - 0.5);
     return textureLod(tilesheet, texel/sheetsize, lod).rgb;
@@ -78,7 +82,7 @@ void main()
     // Derivatives first, while every pixel of the quad is still running.
     vec2 ddx = dFdx(surfacePos), ddy = dFdy(surfacePos);
     float distant = distance(worldPos, campos);
-    if (distant > GROUND_END) discard;
+    if (distant > FARPLANE) discard;
 
     columns = float(max(cols, 1));
     sheetsize = vec2(textureSize(tilesheet, 0));
@@ -91,15 +95,15 @@ void main()
     // far beyond the footprint of a pixel near enough to show a wall.
     bool alongx = dot(ddx, ddx) > dot(ddy, ddy);
     vec2 step = 0.25*(alongx ? ddx : ddy);
-    float lod = clamp(log2(length(step)*4.0*cellsize/TILE), 0.0, meanlevel);
+    float lod = clamp(log2(length(step)*4.0*cellsize/TILEUNITS), 0.0, meanlevel);
     vec3 colour = 0.5*(cellcolour(tileid(tileat(tilePos + step)), surfacePos + step, lod)
                      + cellcolour(tileid(tileat(tilePos - step)), surfacePos - step, lod));
 
-    colour *= mix(1.0, BANK_SHADE, wall);
+    colour *= mix(1.0, BANKSHADE, wall);
     if (!gl_FrontFacing && wall < 0.5) colour = UNDERSIDE;
 
     // Thickens quickly at first and settles gently into the full haze, which leaves no edge.
-    float depth = clamp((distant - HAZE_START)/(HAZE_FULL - HAZE_START), 0.0, 1.0);
+    float depth = clamp((distant - HAZESTART)/(HAZEFULL - HAZESTART), 0.0, 1.0);
     float haze = depth*(2.0 - depth);
     finalColor = vec4(mix(colour*fragColor.rgb, fragColor.rgb, haze), 1.0);
 }

@@ -20,20 +20,23 @@ out vec2 surfacePos;  // where on its face the point lies, in world units: x eas
 out vec2 tilePos;     // a point of the tile whose cell colours the face
 out float wall;       // 1 on a wall, 0 on the ground's top
 
-const float TILE = 4.0;           // world units per tile edge
-const float CENTRE_TILE = 512.0;  // the tile whose north-west corner is the origin
-const int FIRST_LIQUID = 251;
-const float LIQUID_DEPTH = 1.0;   // how far liquids lie below solid ground
-// The code of a vertex (tools/genres/ground.cpp writes it): its tile lies east of it with
-// TILE_EAST, north of it with TILE_NORTH; its face is the top, or a wall along one axis.
-const int TILE_EAST = 1, TILE_NORTH = 2, WALL_NORTH_SOUTH = 4, WALL_EAST_WEST = 8;
+// The game's own values under its names (src/game/scenes/world/tiles.h); the resource
+// tests hold them equal.
+const float TILEUNITS = 4.0;     // world units per tile edge
+const float CENTRETILE = 512.0;  // the tile whose north-west corner is the origin
+const int FIRSTLIQUID = 251;
+// The code of a vertex (the ground model carries it): its tile lies east of it with
+// TILEEAST, north of it with TILENORTH; its face is the top, or a wall along one axis.
+const int TILEEAST = 1, TILENORTH = 2, WALLNORTHSOUTH = 4, WALLEASTWEST = 8;
+
+const float LIQUIDDEPTH = 1.0;  // how far liquids lie below solid ground
 // A vertex lies on its tile's edge; probing this far into the tile finds it.
 const float PROBE = 0.01;
 
 // Column grows with x, row toward -z.
 ivec2 tileat(vec2 xz)
 {
-    return ivec2(CENTRE_TILE + floor(xz.x/TILE), CENTRE_TILE - 1.0 - floor(xz.y/TILE));
+    return ivec2(CENTRETILE + floor(xz.x/TILEUNITS), CENTRETILE - 1.0 - floor(xz.y/TILEUNITS));
 }
 
 // Beyond the world's edge the edge tiles go on.
@@ -45,27 +48,27 @@ int tileid(ivec2 t)
 
 void main()
 {
-    vec2 anchor = floor(campos.xz/TILE)*TILE;
+    vec2 anchor = floor(campos.xz/TILEUNITS)*TILEUNITS;
     vec4 world = modelmat*vec4(vertexPosition + vec3(anchor.x, 0.0, anchor.y), 1.0);
 
     int code = int(vertexTexCoord.y + 0.5);
-    vec2 intotile = vec2((code & TILE_EAST) != 0 ? 1.0 : -1.0, (code & TILE_NORTH) != 0 ? 1.0 : -1.0);
+    vec2 intotile = vec2((code & TILEEAST) != 0 ? 1.0 : -1.0, (code & TILENORTH) != 0 ? 1.0 : -1.0);
     // Only the near ring sinks; the flat rings look nothing up.
-    bool liquid = vertexTexCoord.x > 0.0 && tileid(tileat(world.xz + PROBE*intotile)) >= FIRST_LIQUID;
-    if (liquid) world.y -= LIQUID_DEPTH*vertexTexCoord.x;
+    bool liquid = vertexTexCoord.x > 0.0 && tileid(tileat(world.xz + PROBE*intotile)) >= FIRSTLIQUID;
+    if (liquid) world.y -= LIQUIDDEPTH*vertexTexCoord.x;
 
     surfacePos = world.xz;
     tilePos = world.xz;
     wall = 0.0;
-    if (code >= WALL_NORTH_SOUTH)
+    if (code >= WALLNORTHSOUTH)
     {
         // A wall that shows is a bank: liquid on one side, and the side shown is the solid
         // tile's, however far either side has sunk. Half a tile into it, the point is its.
-        bool northsouth = code < WALL_EAST_WEST;
+        bool northsouth = code < WALLEASTWEST;
         vec2 across = northsouth ? vec2(intotile.x, 0.0) : vec2(0.0, intotile.y);
-        tilePos += (liquid ? -across : across)*TILE*0.5;
+        tilePos += (liquid ? -across : across)*TILEUNITS*0.5;
         // Down the wall runs the cell's middle, its own picture rather than its border.
-        surfacePos = vec2(northsouth ? world.z : world.x, world.y + 0.5*TILE);
+        surfacePos = vec2(northsouth ? world.z : world.x, world.y + 0.5*TILEUNITS);
         wall = 1.0;
     }
 

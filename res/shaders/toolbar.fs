@@ -21,16 +21,13 @@ uniform float xp;
 
 out vec4 finalColor;
 
-// The tube layout of menubar.png, in the bar image's pixels (tools/genres/hud.cpp draws it):
-// slot i starts at FIRST_SLOT + i*SLOT_WIDTH, its glass starts TUBE_X into the slot.
-const vec2 BAR_SIZE = vec2(360.0, 50.0);
-const float FIRST_SLOT = 5.0;
-const float SLOT_WIDTH = 50.0;
-const float TUBE_X = 5.0;
-const float TUBE_Y = 25.0;
-const float TUBE_WIDTH = 40.0;
-const float TUBE_HEIGHT = 8.0;
+// The tube layout of menubar.png, in the bar image's pixels: the game's own values under its
+// names (src/game/scenes/world/statusbar.h); the resource tests hold them equal. Slot i starts
+// at FIRSTSLOT + i*SLOTWIDTH, its glass starts TUBEX into the slot.
+const float BARWIDTH = 360.0, BARHEIGHT = 50.0;
 const int SLOTS = 7;
+const float FIRSTSLOT = 5.0, SLOTWIDTH = 50.0;
+const float TUBEX = 5.0, TUBEY = 25.0, TUBEWIDTH = 40.0, TUBEHEIGHT = 8.0;
 
 // Health, stamina, mana, energy, fatigue, radioactivity, xp: the colours of their icons.
 const vec3 LIQUID[SLOTS] = vec3[SLOTS](
@@ -39,8 +36,8 @@ const vec3 LIQUID[SLOTS] = vec3[SLOTS](
     vec3(0.973, 0.847, 0.314));
 
 const float LOW = 0.25;
-const float GLINT_SPEED = 2.2;
-const float PULSE_SPEED = 6.0;
+const float GLINTSPEED = 2.2;
+const float PULSESPEED = 6.0;
 
 float statistic(int slot)
 {
@@ -56,21 +53,21 @@ float statistic(int slot)
 void main()
 {
     vec4 texel = texture(texture0, fragTexCoord);
-    vec2 pixel = floor(fragTexCoord*BAR_SIZE);
-    int slot = int(floor((pixel.x - FIRST_SLOT)/SLOT_WIDTH));
-    vec2 inTube = vec2(pixel.x - FIRST_SLOT - float(slot)*SLOT_WIDTH - TUBE_X, pixel.y - TUBE_Y);
+    vec2 pixel = floor(fragTexCoord*vec2(BARWIDTH, BARHEIGHT));
+    int slot = int(floor((pixel.x - FIRSTSLOT)/SLOTWIDTH));
+    vec2 inTube = vec2(pixel.x - FIRSTSLOT - float(slot)*SLOTWIDTH - TUBEX, pixel.y - TUBEY);
 
     if (slot >= 0 && slot < SLOTS && all(greaterThanEqual(inTube, vec2(0.0))) &&
-        inTube.x < TUBE_WIDTH && inTube.y < TUBE_HEIGHT)
+        inTube.x < TUBEWIDTH && inTube.y < TUBEHEIGHT)
     {
         float value = clamp(statistic(slot), 0.0, 1.0);
-        float along = (inTube.x + 0.5)/TUBE_WIDTH;
+        float along = (inTube.x + 0.5)/TUBEWIDTH;
         if (along <= value)
         {
-            float across = (inTube.y + 0.5)/TUBE_HEIGHT;
+            float across = (inTube.y + 0.5)/TUBEHEIGHT;
             float rounded = 1.2 - 0.6*abs(across - 0.35)*1.6;
-            float glint = pow(max(0.0, sin(along*9.0 - time*GLINT_SPEED + float(slot)*1.7)), 12.0);
-            float pulse = value < LOW ? 0.75 + 0.25*sin(time*PULSE_SPEED) : 1.0;
+            float glint = pow(max(0.0, sin(along*9.0 - time*GLINTSPEED + float(slot)*1.7)), 12.0);
+            float pulse = value < LOW ? 0.75 + 0.25*sin(time*PULSESPEED) : 1.0;
             texel.rgb = LIQUID[slot]*rounded*pulse + vec3(0.35*glint);
         }
     }

@@ -25,8 +25,8 @@ int16_t col = 1;
 bool quit;
 
 static const char RESOURCEDIR[] = "res";
-static const int START_WIDTH = 380;
-static const int START_HEIGHT = 240;
+static const int STARTWIDTH = 380;
+static const int STARTHEIGHT = 240;
 // Every motion advances a fixed step per frame, so a display that reports no refresh rate
 // (Xvfb, many virtual machines and remote desktops) still needs a cap: the common one.
 static const int UNREPORTEDRATE = 60;
@@ -45,12 +45,12 @@ designpoint windowtodesign(int windowx, int windowy)
     if (cfg.internalres) {
         perunit = {GetScreenWidth() / static_cast<float>(renderw), GetScreenHeight() / static_cast<float>(renderh)};
     } else {
-        perunit = designtotarget();
+        perunit = targetpixelsperunit();
     }
     return {static_cast<int>(windowx / perunit.x), static_cast<int>(windowy / perunit.y)};
 }
 
-Vector2 designtotarget()
+Vector2 targetpixelsperunit()
 {
     if (cfg.internalres) return {relresx, relresy};
     return {GetScreenWidth() / static_cast<float>(DESIGNWIDTH), GetScreenHeight() / static_cast<float>(DESIGNHEIGHT)};
@@ -59,7 +59,7 @@ Vector2 designtotarget()
 Rectangle viewarea()
 {
     if (!cfg.internalres) return {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-    Vector2 perunit = designtotarget();
+    Vector2 perunit = targetpixelsperunit();
     return {0, 0, renderw * perunit.x, renderh * perunit.y};
 }
 
@@ -103,7 +103,7 @@ void init()
     readresourcesregularonly();
     cfg.load();
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
-    InitWindow(START_WIDTH, START_HEIGHT, NAME);
+    InitWindow(STARTWIDTH, STARTHEIGHT, NAME);
     requirewindow();
     SetTargetFPS(framecap());
     winwidth = GetScreenWidth();

@@ -35,7 +35,7 @@ struct designpoint {
 designpoint windowtodesign(int windowx, int windowy);
 // Target pixels per design unit: the window's shape at start in internal-resolution mode,
 // the window's present size over the design space otherwise.
-Vector2 designtotarget();
+Vector2 targetpixelsperunit();
 // The part of the target the view covers: the render size scaled to the target in
 // internal-resolution mode, the whole window otherwise.
 Rectangle viewarea();

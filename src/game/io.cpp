@@ -21,9 +21,9 @@ void format_number(long long num, char* buffer)
     *out = '\0';
 }
 
-static const int BMP_HEADER_SIZE = 54;
-static const int BMP_INFO_SIZE = 40;
-static const int BMP_PIXELS_PER_METRE = 2835;  // 72 dots per inch
+static const int BMP_HEADERSIZE = 54;
+static const int BMP_INFOSIZE = 40;
+static const int BMP_PIXELSPERMETRE = 2835;  // 72 dots per inch
 
 static void put16(unsigned char* at, uint32_t value)
 {
@@ -44,7 +44,7 @@ static uint64_t rowbytes(int width) { return (static_cast<uint64_t>(width) * 3 +
 long long bmpfilesize(int width, int height)
 {
     if (width <= 0 || height <= 0) return 0;
-    uint64_t size = BMP_HEADER_SIZE + rowbytes(width) * static_cast<uint64_t>(height);
+    uint64_t size = BMP_HEADERSIZE + rowbytes(width) * static_cast<uint64_t>(height);
     return size > INT32_MAX ? 0 : static_cast<long long>(size);
 }
 
@@ -58,17 +58,17 @@ static std::string bmpbytes(const unsigned char* data, int width, int height, lo
     header[0] = 'B';
     header[1] = 'M';
     put32(header + 2, static_cast<uint32_t>(filesize));
-    put32(header + 10, BMP_HEADER_SIZE);
-    put32(header + 14, BMP_INFO_SIZE);
+    put32(header + 10, BMP_HEADERSIZE);
+    put32(header + 14, BMP_INFOSIZE);
     put32(header + 18, static_cast<uint32_t>(width));
     put32(header + 22, static_cast<uint32_t>(height));
     put16(header + 26, 1);
     put16(header + 28, 24);
-    put32(header + 38, BMP_PIXELS_PER_METRE);
-    put32(header + 42, BMP_PIXELS_PER_METRE);
+    put32(header + 38, BMP_PIXELSPERMETRE);
+    put32(header + 42, BMP_PIXELSPERMETRE);
 
     // Rows go bottom-up, each pixel as blue, green, red, each row padded to 4 bytes.
-    unsigned char* row = header + BMP_HEADER_SIZE;
+    unsigned char* row = header + BMP_HEADERSIZE;
     for (int y = height - 1; y >= 0; y--, row += rowpad) {
         const unsigned char* in = data + static_cast<size_t>(y) * width * 3;
         for (int x = 0; x < width; x++) {

@@ -229,13 +229,13 @@ static std::string directoryproblem(truetype& font)
 // The last Unicode subtable of the character map, the one stb_truetype uses.
 static bool unicodesubtable(tablewindow& cmap, uint64_t& subtable)
 {
-    static const uint32_t UNICODE = 0, MICROSOFT = 3, MS_BMP = 1, MS_FULL = 10;
+    static const uint32_t UNICODE = 0, MICROSOFT = 3, MSBMP = 1, MSFULL = 10;
     bool found = false;
     uint32_t records = cmap.u16(2);
     for (uint32_t i = 0; i < records; i++) {
         uint64_t record = 4 + i * 8ull;
         uint32_t platform = cmap.u16(record), encoding = cmap.u16(record + 2);
-        if (platform == UNICODE || (platform == MICROSOFT && (encoding == MS_BMP || encoding == MS_FULL))) {
+        if (platform == UNICODE || (platform == MICROSOFT && (encoding == MSBMP || encoding == MSFULL))) {
             subtable = cmap.u32(record + 4);
             found = true;
         }

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-static const long long LARGEST_WRITTEN = 1 << 20;  // bigger files are checked by size only
+static const long long LARGESTWRITTEN = 1 << 20;  // bigger files are checked by size only
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* file = "fuzz.bmp";
     unlink(file);
     long long filesize = bmpfilesize(width, height);
-    if (filesize > LARGEST_WRITTEN) return 0;
+    if (filesize > LARGESTWRITTEN) return 0;
     std::vector<unsigned char> pixels(filesize ? static_cast<size_t>(width) * height * 3 : 0);
     size_t rest = size - 8;
     for (size_t i = 0; i < pixels.size(); i++) pixels[i] = rest ? data[8 + i % rest] : 0;

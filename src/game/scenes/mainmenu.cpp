@@ -19,7 +19,6 @@ static void playclassic()
     nextscene = 1;
 }
 
-static void showoptions() { *p = 1; }
 static void exitgame() { quit = true; }
 
 static menubutton classicbutton(120, 100, 110, 40, 0, "classic", playclassic);

@@ -107,9 +107,9 @@ struct menulook {
 };
 
 enum { IDLE, HOVERED, PRESSED };
-static const Color OTHER_ITEM = {50, 50, 0, 100};
-static const Color PRESSED_BUTTON = {180, 150, 150, 100};
-const Color MAINLABEL_IDLE = {255, 150, 0, 255}, MAINLABEL_HOVERED = {255, 150, 100, 255}, MAINLABEL_PRESSED = WHITE;
+static const Color OTHERITEM = {50, 50, 0, 100};
+static const Color PRESSEDBUTTON = {180, 150, 150, 100};
+const Color MAINLABELIDLE = {255, 150, 0, 255}, MAINLABELHOVERED = {255, 150, 100, 255}, MAINLABELPRESSED = WHITE;
 
 // The main menu's labels are bigger on its first page; each character is taken to be as
 // wide as the font size, so the centring is approximate.
@@ -152,7 +152,7 @@ static void drawpage(const menulook& look, const menupage& shown)
         } else if (const menucolor* swatch = dynamic_cast<const menucolor*>(item)) {
             DrawRectangle(left, top, width, height, *swatch->value);
         } else {
-            DrawRectangle(left, top, width, height, OTHER_ITEM);
+            DrawRectangle(left, top, width, height, OTHERITEM);
         }
     }
 }
@@ -161,7 +161,7 @@ static void drawpage(const menulook& look, const menupage& shown)
 static menulook scaledlook()
 {
     menulook look = {};
-    Vector2 perunit = designtotarget();
+    Vector2 perunit = targetpixelsperunit();
     look.sx = perunit.x;
     look.sy = perunit.y;
     return look;
@@ -177,10 +177,10 @@ void rendermenum()
     // In the main menu a button's rectangle shows only while it is pressed.
     look.button[IDLE] = {50, 50, 0, 0};
     look.button[HOVERED] = {100, 100, 0, 0};
-    look.button[PRESSED] = PRESSED_BUTTON;
-    look.label[IDLE] = MAINLABEL_IDLE;
-    look.label[HOVERED] = MAINLABEL_HOVERED;
-    look.label[PRESSED] = MAINLABEL_PRESSED;
+    look.button[PRESSED] = PRESSEDBUTTON;
+    look.label[IDLE] = MAINLABELIDLE;
+    look.label[HOVERED] = MAINLABELHOVERED;
+    look.label[PRESSED] = MAINLABELPRESSED;
     look.place = mainlabel;
     look.fontsize = look.sx * mainsize();
     look.spacing = 3 * look.sx;
@@ -198,7 +198,7 @@ void rendermenu()
     DrawRectangle(0, 0, static_cast<int>(area.width), static_cast<int>(area.height), LAYER);
     look.button[IDLE] = {50, 50, 0, 100};
     look.button[HOVERED] = {100, 100, 0, 100};
-    look.button[PRESSED] = PRESSED_BUTTON;
+    look.button[PRESSED] = PRESSEDBUTTON;
     look.label[IDLE] = look.label[HOVERED] = look.label[PRESSED] = WHITE;
     look.place = worldlabel;
     look.fontsize = 17 * look.sx;
@@ -212,9 +212,9 @@ void rendermenu()
 
 bool vsync = true;
 
-static void nothing() {}
+void nothing() {}
+void showoptions() { *p = 1; }
 static void showfirstpage() { *p = 0; }
-static void showoptions() { *p = 1; }
 static void showgraphics() { *p = 2; }
 static void showsound() { *p = 3; }
 static void showcontrols() { *p = 4; }

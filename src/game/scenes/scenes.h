@@ -75,7 +75,7 @@ extern Color TRUE;   // swatch colour of a setting that is on
 extern Color FALSE;  // and off
 
 // The main menu's button labels when idle, hovered and pressed.
-extern const Color MAINLABEL_IDLE, MAINLABEL_HOVERED, MAINLABEL_PRESSED;
+extern const Color MAINLABELIDLE, MAINLABELHOVERED, MAINLABELPRESSED;
 
 // The mouse over a page list's shown page: hover and press state, and the action of a
 // button the left button is released over.
@@ -83,6 +83,11 @@ void menuinput(std::vector<menupage*>& pages, int16_t& index);
 
 void rendermenum();  // the main menu over its sky
 void rendermenu();   // the world's pause menu, when one of its pages is open
+
+// Button actions both scenes' pages use: the option pages' first page, of whichever scene
+// is active; and none, for a button that does nothing yet.
+void showoptions();
+void nothing();
 
 extern menupage options;
 extern menupage graphics;

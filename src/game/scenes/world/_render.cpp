@@ -154,10 +154,10 @@ static void drawoverlay(const playerstats& stats)
     if (f3) DrawTextEx(menufont, text.c_str(), {0, 0}, TEXTSIZE * relresx, TEXTSPACING * relresy, WHITE);
 }
 
-// With an opaque status bar shown, nothing is drawn where it will lie, which on a software
-// renderer is a fifth of the view's work. A bar that is missing or lets the world show
-// through hides nothing. False when nothing is cut.
-static bool hidebehindbar()
+// With an opaque status bar shown, drawing is clipped to above where it will lie, which on a
+// software renderer saves a fifth of the view's work. A bar that is missing or lets the world
+// show through clips nothing. False when nothing is clipped: then there is no clip to end.
+static bool beginclipabovebar()
 {
     if (!f1 || toolbar.id == 0 || !toolbaropaque) return false;
     Rectangle bar = statusbar();
@@ -172,7 +172,7 @@ void map::render()
 {
     flip = 0;
     Vector3 campos = camera.position;
-    bool cut = hidebehindbar();
+    bool clipped = beginclipabovebar();
     drawsky();
 
     BeginMode3D(*cameras[thirdperson]);
@@ -187,7 +187,7 @@ void map::render()
     Vector3 spriteplace = {player.x, player.y + SPRITELIFT, player.z};
     DrawBillboardRec(camera, sprite, wholesprite, spriteplace, SPRITESIZE, WHITE);
     EndMode3D();
-    if (cut) EndScissorMode();
+    if (clipped) EndScissorMode();
 
     drawoverlay(stats);
     rendermenu();

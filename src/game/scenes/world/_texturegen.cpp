@@ -51,9 +51,9 @@ short rows[8][2] = {{0, 11}, {10, 21}, {20, 31}, {30, 41}, {40, 51}, {50, 61}, {
 char row = 0;
 bool first = true;
 
-static const int SKY_ROWS = 81;       // the bands reach row 80
-static const int SHEET_CHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
-static const Color BLACK_EDGE = {0, 0, 0, 255};
+static const int SKYBANDROWS = 81;   // the bands reach row 80
+static const int SHEETCHANNELS = 4;  // bytes per pixel of the 8-bit RGBA sheet
+static const Color BLACKEDGE = {0, 0, 0, 255};
 
 //----------------------------------------------------------------------------------------
 // Colour rules
@@ -104,9 +104,9 @@ static void convert(Image& image, int format, const char* file, const char* form
     if (firsttime(line)) warning("%s", line.c_str());
 }
 
-// A picture that was read, in the pixel format its pass writes or converted to it; `what`
-// names it in the messages.
-static bool readable(Image& image, int format, const char* file, const char* what, const char* formatname)
+// Whether a picture was read and is in the pixel format its pass writes, converting it in
+// place when it is not; `what` names it in the messages.
+static bool ensureformat(Image& image, int format, const char* file, const char* what, const char* formatname)
 {
     if (!image.data || image.width <= 0 || image.height <= 0) {
         reportonce(file, (std::string(what) + " could not be read").c_str());
@@ -123,7 +123,8 @@ static bool readable(Image& image, int format, const char* file, const char* wha
 // The passes write 4 bytes per pixel into 16 rows of square tiles.
 static bool paintablesheet()
 {
-    if (!readable(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "the tile sheet", "8-bit RGBA")) return false;
+    if (!ensureformat(sheet, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, sheetfile, "the tile sheet", "8-bit RGBA"))
+        return false;
     if (sheet.height < (sheet.width / SHEETCOLUMNS) * SHEETCOLUMNS) {
         reportonce(sheetfile, "the tile sheet has fewer than 16 rows of tiles");
         return false;
@@ -134,10 +135,10 @@ static bool paintablesheet()
 // The sky writes 3 bytes per pixel into at least 81 rows.
 static bool paintablesky()
 {
-    static const char* SKY_FILE = "res/images/sky.png";
-    if (!readable(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKY_FILE, "the sky", "8-bit RGB")) return false;
-    if (skybox.height < SKY_ROWS) {
-        reportonce(SKY_FILE, "the sky has fewer than 81 rows");
+    static const char* SKYFILE = "res/images/sky.png";
+    if (!ensureformat(skybox, PIXELFORMAT_UNCOMPRESSED_R8G8B8, SKYFILE, "the sky", "8-bit RGB")) return false;
+    if (skybox.height < SKYBANDROWS) {
+        reportonce(SKYFILE, "the sky has fewer than 81 rows");
         return false;
     }
     return true;
@@ -160,11 +161,11 @@ static void writecolor(unsigned char* pixel, Color c)
     pixel[2] = c.b;
 }
 
-// A road pixel takes the grass colour where the picture has pure green, or where an
-// earlier tick painted it (alpha 254), since its green is gone by then.
+// A road pixel takes the grass colour where the picture has the verge's green, or where an
+// earlier tick painted it, since its green is gone by then.
 static bool isverge(const unsigned char* pixel)
 {
-    return (pixel[0] == 0 && pixel[1] == 255 && pixel[2] == 0) || pixel[3] == 254;
+    return (pixel[0] == VERGE.r && pixel[1] == VERGE.g && pixel[2] == VERGE.b) || pixel[3] == PAINTEDVERGEALPHA;
 }
 
 void grassnoise(FastNoiseLite& noise)
@@ -217,7 +218,7 @@ static void grasspass(int size)
                 unsigned char* pixel = sheetpixel(roadsx[road], roadsz[road], size, x, z);
                 if (!isverge(pixel)) continue;
                 writecolor(pixel, c);
-                pixel[3] = 254;
+                pixel[3] = PAINTEDVERGEALPHA;
             }
             genpixel = !genpixel;
         }
@@ -327,12 +328,12 @@ void gensky(int startx, int startz, int width, int height)
                 else if (m < 0.4f) c = sky3;
                 else c = ColorLerp(sky3, sky1, Clamp((m - 0.4f) / 0.4f, 0, 1));
             } else if (z % 2 == 1) {
-                Color above = z >= 1 ? readsky(x, z - 1) : BLACK_EDGE;
-                Color below = z < height - 1 ? readsky(x, z + 1) : BLACK_EDGE;
+                Color above = z >= 1 ? readsky(x, z - 1) : BLACKEDGE;
+                Color below = z < height - 1 ? readsky(x, z + 1) : BLACKEDGE;
                 c = ColorLerp(above, below, 0.5f);
             } else {
-                Color left = x >= 1 ? readsky(x - 1, z) : BLACK_EDGE;
-                Color right = x < width - 1 ? readsky(x + 1, z) : BLACK_EDGE;
+                Color left = x >= 1 ? readsky(x - 1, z) : BLACKEDGE;
+                Color right = x < width - 1 ? readsky(x + 1, z) : BLACKEDGE;
                 c = ColorLerp(left, right, 0.5f);
             }
             writecolor(skypixel(x, z), c);
@@ -363,7 +364,9 @@ struct chainlevel {
 };
 static std::vector<unsigned char> chain;
 static std::vector<chainlevel> chainlevels;
-static Texture2D chaintexture;  // the texture last made from the chain
+// The chain holds the mipmaps of the sheet now loaded, and the tile sheet's texture is the
+// one last sent from it: a tick needs to halve again only the cells it repainted.
+static bool chainfitssheet = false;
 
 // A rectangle of texels of the painted sheet, and of the levels it halves into.
 struct sheetarea {
@@ -374,7 +377,7 @@ static sheetarea halved(sheetarea area) { return {area.x / 2, area.y / 2, area.w
 
 static unsigned char* chaintexel(const chainlevel& mip, int x, int line)
 {
-    return chain.data() + mip.start + (static_cast<size_t>(line) * mip.width + x) * SHEET_CHANNELS;
+    return chain.data() + mip.start + (static_cast<size_t>(line) * mip.width + x) * SHEETCHANNELS;
 }
 
 // Lays the levels out for the sheet's size; the buffer grows only for a larger sheet.
@@ -385,7 +388,7 @@ static void layoutchain()
     int width = sheet.width, height = sheet.height, cell = sheet.width / SHEETCOLUMNS;
     for (;; width /= 2, height /= 2, cell /= 2) {
         chainlevels.push_back({end, width, height});
-        end += static_cast<size_t>(width) * height * SHEET_CHANNELS;
+        end += static_cast<size_t>(width) * height * SHEETCHANNELS;
         if (cell % 2 != 0 || width % 2 != 0 || height % 2 != 0) break;
     }
     chain.resize(end);
@@ -397,8 +400,8 @@ static void makemipmaps(sheetarea area)
 {
     const unsigned char* pixels = static_cast<const unsigned char*>(sheet.data);
     for (int line = area.y; line < area.y + area.height; line++) {
-        const unsigned char* from = pixels + (static_cast<size_t>(line) * sheet.width + area.x) * SHEET_CHANNELS;
-        memcpy(chaintexel(chainlevels[0], area.x, line), from, static_cast<size_t>(area.width) * SHEET_CHANNELS);
+        const unsigned char* from = pixels + (static_cast<size_t>(line) * sheet.width + area.x) * SHEETCHANNELS;
+        memcpy(chaintexel(chainlevels[0], area.x, line), from, static_cast<size_t>(area.width) * SHEETCHANNELS);
     }
     for (size_t mip = 1; mip < chainlevels.size(); mip++) {
         area = halved(area);
@@ -407,10 +410,10 @@ static void makemipmaps(sheetarea area)
             const unsigned char* top = chaintexel(above, 2 * area.x, 2 * line);
             const unsigned char* bottom = chaintexel(above, 2 * area.x, 2 * line + 1);
             unsigned char* to = chaintexel(chainlevels[mip], area.x, line);
-            for (int x = 0; x < area.width; x++, top += 2 * SHEET_CHANNELS, bottom += 2 * SHEET_CHANNELS)
-                for (int c = 0; c < SHEET_CHANNELS; c++, to++)
+            for (int x = 0; x < area.width; x++, top += 2 * SHEETCHANNELS, bottom += 2 * SHEETCHANNELS)
+                for (int c = 0; c < SHEETCHANNELS; c++, to++)
                     *to = static_cast<unsigned char>(
-                        (top[c] + top[c + SHEET_CHANNELS] + bottom[c] + bottom[c + SHEET_CHANNELS] + 2) / 4);
+                        (top[c] + top[c + SHEETCHANNELS] + bottom[c] + bottom[c + SHEETCHANNELS] + 2) / 4);
         }
     }
 }
@@ -429,15 +432,6 @@ static std::array<sheetarea, REPAINTEDCELLS> repaintedareas()
     return areas;
 }
 
-// The texture still holds the chain when it is the one made from it, for a sheet of the
-// same size and format: a sheet loaded anew comes with a texture of its own, of one level.
-static bool texturehaschain()
-{
-    return tilesheet.id != 0 && tilesheet.id == chaintexture.id && tilesheet.mipmaps == chaintexture.mipmaps &&
-           sheet.width == chaintexture.width && sheet.height == chaintexture.height &&
-           sheet.format == chaintexture.format;
-}
-
 // The chain sent up whole, in a texture made anew: raylib updates only a texture's first
 // level, and making the levels on the processor is cheaper than the renderer's own.
 static void sendchain()
@@ -445,7 +439,6 @@ static void sendchain()
     Image withmipmaps = {chain.data(), sheet.width, sheet.height, static_cast<int>(chainlevels.size()), sheet.format};
     UnloadTexture(tilesheet);
     tilesheet = LoadTextureFromImage(withmipmaps);
-    chaintexture = tilesheet;
     sheetfilter();
 }
 
@@ -455,6 +448,7 @@ static void remakesheettexture()
     layoutchain();
     makemipmaps({0, 0, sheet.width, sheet.height});
     sendchain();
+    chainfitssheet = true;
 }
 
 // Only the repainted cells halved again at every level; the chain goes up whole.
@@ -477,7 +471,7 @@ static void uploadsheet(bool painted)
         }
         return;
     }
-    if (texturehaschain()) updatesheettexture();
+    if (chainfitssheet) updatesheettexture();
     else remakesheettexture();
 }
 
@@ -495,6 +489,8 @@ static void uploadsky(skyband painted)
     UnloadTexture(skytexture);
     skytexture = LoadTextureFromImage(skybox);
 }
+
+void sheetreplaced() { chainfitssheet = false; }
 
 paintedtextures painttextures()
 {

@@ -1,9 +1,11 @@
 // _texturegen: the animated tiles and the sky, painted on the CPU from coherent noise.
 //
 // Every texture tick repaints the grass tile, the grass verges of the road tiles, the
-// water tile and the lava tile of the sheet, refreshes one band of the sky image, and
-// sends up only what it repainted: those cells at every level of the sheet's mipmaps, and
-// that band. Between ticks the textures stand still, so they animate in steps.
+// water tile and the lava tile of the sheet, and refreshes one band of the sky image. Of the
+// sheet's mipmaps, kept on the processor, it halves again only the cells it repainted, and
+// sends the whole chain up in a new texture, since raylib updates only a texture's first
+// level; of the sky it sends only that band. Between ticks the textures stand still, so they
+// animate in steps.
 #pragma once
 
 #include "../../../libs/simplex.h"
@@ -41,6 +43,8 @@ struct paintedtextures {
 };
 
 void updatetextures();
+// The tile sheet was loaded anew: the next tick makes all of its mipmaps again.
+void sheetreplaced();
 // The three tile passes and the sky refresh, on the CPU only.
 paintedtextures painttextures();
 void gensky(int startx, int startz, int width, int height);

@@ -338,7 +338,7 @@ void map::followthird()
 // Controls, tile sheets and the clock
 //----------------------------------------------------------------------------------------
 
-static const int TICKINTERVAL = 60;  // updates between texture ticks, less one
+static const int TICKPERIOD = 61;  // updates from one texture tick to the next
 static const int DAYPARTS = 6;
 
 // F11: a fresh tile shader from disk, and a rebuild of the world from the painted map.
@@ -389,10 +389,10 @@ static void sheetbyaltitude(float feet)
     }
 }
 
-// Every 61st update the tiles and the sky are repainted and the day moves on.
+// Every TICKPERIOD-th update the tiles and the sky are repainted and the day moves on.
 static void ticktextures()
 {
-    if (texturesupdt++ < TICKINTERVAL) return;
+    if (++texturesupdt < TICKPERIOD) return;
     texturesupdt = 0;
     y = static_cast<float>(y + 0.1);
     updatetextures();

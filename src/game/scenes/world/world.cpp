@@ -44,8 +44,6 @@ Camera3D* cameras[2];
 // The pause menu's first page. The menu does not stop the world: it goes on moving while
 // the page is open.
 static void closemenu() { page = -1; }
-static void nothing() {}
-static void showoptions() { page = 1; }
 static void leavetomainmenu()
 {
     changescene = true;
@@ -62,7 +60,7 @@ static menupage pausepage({&returnbutton, &savebutton, &loadbutton, &optionsbutt
 std::vector<menupage*> menu = {&pausepage, &options, &graphics, &sound, &controls};
 
 static const unsigned char UNBUILT = 255;  // what the grid image holds until the grid is built
-static const float NEARPLANE = 0.2f, FARPLANE = 1000.0f;
+static const float NEARPLANE = 0.2f;
 static const double THIRDPERSONZOOM = 0.6666666666666666;  // third person sees 2/3 of the field of view
 static const Vector3 FIRSTPERSONSTART = {0, 1.3f, 0};
 static const Vector3 THIRDPERSONSTART = {0, 2, 0};
@@ -70,8 +68,8 @@ static const Vector3 STARTTARGET = {8, 0, 8};
 static const char TILESHEET[] = "res/images/tilesheet.png";
 static const char PALETTESHEET[] = "res/images/tilesheetl4.png";  // its first 256 pixels colour tilemap.bmp
 static const char TILEMAPPICTURE[] = "tilemap.bmp";
-static const char TILESHADER_VS[] = "res/shaders/tile.vs";
-static const char TILESHADER_FS[] = "res/shaders/tile.fs";
+static const char TILESHADERVS[] = "res/shaders/tile.vs";
+static const char TILESHADERFS[] = "res/shaders/tile.fs";
 static const char GROUNDMODEL[] = "res/models/world.obj";
 static const char STATUSBAR[] = "res/images/menubar.png";
 
@@ -135,7 +133,7 @@ static void locatetileuniforms()
 void loadtileshader()
 {
     UnloadShader(tilemat.shader);
-    tilemat.shader = LoadShader(TILESHADER_VS, TILESHADER_FS);
+    tilemat.shader = LoadShader(TILESHADERVS, TILESHADERFS);
     locatetileuniforms();
 }
 
@@ -146,6 +144,7 @@ void loadsheet(const char* file)
     tilesheet = LoadTexture(file);
     sheet = LoadImageFromTexture(tilesheet);
     sheetfile = file;
+    sheetreplaced();
 }
 
 static void locatetoolbaruniforms()
@@ -224,6 +223,7 @@ void map::init()
     basicmat = LoadMaterialDefault();
     setupterrainnoise(world);
     sheet = LoadImageFromTexture(tilesheet);
+    sheetreplaced();
     skytexture = LoadTextureFromImage(skybox);
     updatetextures();
 }

@@ -1,4 +1,4 @@
-// The tile catalogue: the picture of every tile id, 0 to 255, at full detail, and the colour
+// The tile designs: the picture of every tile id, 0 to 255, at full detail, and the colour
 // each id has on the map of the world the game saves when it ends.
 //
 // The ids and their classes are the game's (see its tiles.h). The game repaints the grass,
@@ -8,8 +8,6 @@
 
 #include "game/scenes/world/tiles.h"
 #include "tilepaint.h"
-
-constexpr Color VERGE = {0, 255, 0, 255};  // road verges, repainted as grass by the game
 
 tile painttile(int id);
 bool isroad(int id);

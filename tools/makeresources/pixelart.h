@@ -56,4 +56,4 @@ struct canvas {
 // message when the file cannot be written.
 void savepng(const canvas& picture, const std::string& path, bool rgbonly = false);
 void saveimage(const Image& image, const std::string& path);
-void fail(const std::string& message);  // prints "genres: message" and exits with status 1
+void fail(const std::string& message);  // prints "makeresources: message" and exits with status 1

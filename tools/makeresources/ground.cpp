@@ -6,10 +6,10 @@
 // (0, 0) to (4, 4) is the camera's own tile, x grows east and z north, and the surface lies
 // at the height of solid ground, just under the feet of a standing player.
 //
-//   mesh 0, "near": every tile within NEAR_REACH tiles of the camera's, each a square of its
+//   mesh 0, "near": every tile within NEARREACH tiles of the camera's, each a square of its
 //     own, and between neighbouring squares an upright wall, flat until the shader sinks a
 //     liquid tile's square below the ground: then the walls around it are its banks;
-//   mesh 1, "middle": a flat ring of eight quads from the near ring out to MIDDLE_REACH;
+//   mesh 1, "middle": a flat ring of eight quads from the near ring out to MIDDLEREACH;
 //   mesh 2, "far": the same from the middle ring out past the far plane.
 // Each ring overlaps the one inside it by a tile where both are flat, so no crack can open
 // between them. Only the near ring has a vertex per tile: the shader looks tiles up per
@@ -19,9 +19,9 @@
 // Texture coordinates carry what the shader needs to know of a vertex:
 //   u: the share of a liquid's depth it sinks by: 1 near the camera, fading to 0 a tile
 //      inside the near ring's edge, 0 in the outer rings;
-//   v: its tile and its face, as TILE_EAST + TILE_NORTH + a face kind: the vertex belongs to
-//      the tile on its east side when TILE_EAST is in (else west), on its north side when
-//      TILE_NORTH is in (else south); the kind says whether it lies on a square, on a wall
+//   v: its tile and its face, as TILEEAST + TILENORTH + a face kind: the vertex belongs to
+//      the tile on its east side when TILEEAST is in (else west), on its north side when
+//      TILENORTH is in (else south); the kind says whether it lies on a square, on a wall
 //      running north to south, or on one running east to west.
 #include "ground.h"
 
@@ -34,21 +34,16 @@
 
 namespace {
 
-constexpr double TILE_UNITS = TILEUNITS;  // world units per tile edge
-constexpr double GROUND_HEIGHT = 1;       // the feet of a player standing on ground are at 1.01
-constexpr int NEAR_REACH = 13;            // tiles either side of the camera's tile in mesh 0
-constexpr int SINK_FULL = 8;              // tiles from the camera's within which liquids sink fully
+constexpr double GROUNDHEIGHT = 1;  // the feet of a player standing on ground are at 1.01
+constexpr int NEARREACH = 13;       // tiles either side of the camera's tile in mesh 0
+constexpr int SINKFULL = 8;         // tiles from the camera's within which liquids sink fully
 // The sinking has faded out a tile inside the near ring's edge: the flat middle ring begins
 // there, and overlaps the near ring's last tile.
-constexpr int SINK_NONE = NEAR_REACH - 1;
-constexpr int MIDDLE_REACH = 64;  // tiles
-// The far ring reaches past the far plane (1000 units) from anywhere in the camera's tile,
-// and from the third-person camera a few units behind it.
-constexpr int FAR_REACH = 272;  // tiles
-
-// The code in a vertex's v coordinate.
-constexpr int TILE_EAST = 1, TILE_NORTH = 2;
-constexpr int SQUARE = 0, WALL_NORTH_SOUTH = 4, WALL_EAST_WEST = 8;
+constexpr int SINKNONE = NEARREACH - 1;
+constexpr int MIDDLEREACH = 64;  // tiles
+// The far ring reaches past the far plane from anywhere in the camera's tile, and from the
+// third-person camera a few units behind it.
+constexpr int FARREACH = 272;  // tiles
 
 struct vertex {
     double x, z, sink;
@@ -64,18 +59,18 @@ struct mesh {
 // Tiles from the camera's tile to a local coordinate along one axis (0 inside it).
 double tilesout(double local)
 {
-    if (local < 0) return -local / TILE_UNITS;
-    return std::max(0.0, local / TILE_UNITS - 1);
+    if (local < 0) return -local / TILEUNITS;
+    return std::max(0.0, local / TILEUNITS - 1);
 }
 
 double sinkat(double x, double z)
 {
     double out = std::max(tilesout(x), tilesout(z));
-    return std::clamp((SINK_NONE - out) / (SINK_NONE - SINK_FULL), 0.0, 1.0);
+    return std::clamp((SINKNONE - out) / (SINKNONE - SINKFULL), 0.0, 1.0);
 }
 
 // Local coordinate of the west (or south) edge of tile t, counted from the camera's tile.
-double edge(int t) { return t * TILE_UNITS; }
+double edge(int t) { return t * TILEUNITS; }
 
 // Adds a quad of four vertices, given south-west, south-east, north-west, north-east for a
 // square; both triangles turn counter-clockwise about the upward normal, so squares face up
@@ -97,27 +92,27 @@ vertex corner(double x, double z, int code) { return {x, z, sinkat(x, z), code};
 void addtile(mesh& m, int i, int j)
 {
     double west = edge(i), east = edge(i + 1), south = edge(j), north = edge(j + 1);
-    addquad(m, corner(west, south, SQUARE + TILE_EAST + TILE_NORTH), corner(east, south, SQUARE + TILE_NORTH),
-            corner(west, north, SQUARE + TILE_EAST), corner(east, north, SQUARE));
+    addquad(m, corner(west, south, SQUARE + TILEEAST + TILENORTH), corner(east, south, SQUARE + TILENORTH),
+            corner(west, north, SQUARE + TILEEAST), corner(east, north, SQUARE));
     bool northeastsinks = sinkat(east, north) > 0;
-    if (i < NEAR_REACH && (northeastsinks || sinkat(east, south) > 0)) {
+    if (i < NEARREACH && (northeastsinks || sinkat(east, south) > 0)) {
         // West side: this tile's; east side: the next tile's. Seen from the east, as a square is from above.
-        addquad(m, corner(east, south, WALL_NORTH_SOUTH + TILE_NORTH),
-                corner(east, south, WALL_NORTH_SOUTH + TILE_EAST + TILE_NORTH), corner(east, north, WALL_NORTH_SOUTH),
-                corner(east, north, WALL_NORTH_SOUTH + TILE_EAST));
+        addquad(m, corner(east, south, WALLNORTHSOUTH + TILENORTH),
+                corner(east, south, WALLNORTHSOUTH + TILEEAST + TILENORTH), corner(east, north, WALLNORTHSOUTH),
+                corner(east, north, WALLNORTHSOUTH + TILEEAST));
     }
-    if (j < NEAR_REACH && (northeastsinks || sinkat(west, north) > 0)) {
-        addquad(m, corner(west, north, WALL_EAST_WEST + TILE_EAST), corner(east, north, WALL_EAST_WEST),
-                corner(west, north, WALL_EAST_WEST + TILE_EAST + TILE_NORTH),
-                corner(east, north, WALL_EAST_WEST + TILE_NORTH));
+    if (j < NEARREACH && (northeastsinks || sinkat(west, north) > 0)) {
+        addquad(m, corner(west, north, WALLEASTWEST + TILEEAST), corner(east, north, WALLEASTWEST),
+                corner(west, north, WALLEASTWEST + TILEEAST + TILENORTH),
+                corner(east, north, WALLEASTWEST + TILENORTH));
     }
 }
 
 mesh nearring()
 {
     mesh m{"near", {}, {}};
-    for (int j = -NEAR_REACH; j <= NEAR_REACH; j++)
-        for (int i = -NEAR_REACH; i <= NEAR_REACH; i++) addtile(m, i, j);
+    for (int j = -NEARREACH; j <= NEARREACH; j++)
+        for (int i = -NEARREACH; i <= NEARREACH; i++) addtile(m, i, j);
     return m;
 }
 
@@ -140,7 +135,7 @@ mesh flatring(const char* name, int hole, int reach)
 void writemesh(FILE* file, const mesh& m, int& firstindex)
 {
     std::fprintf(file, "o %s\n", m.name);
-    for (const vertex& v : m.vertices) std::fprintf(file, "v %g %g %g\n", v.x, GROUND_HEIGHT, v.z);
+    for (const vertex& v : m.vertices) std::fprintf(file, "v %g %g %g\n", v.x, GROUNDHEIGHT, v.z);
     // raylib's OBJ reader turns v into 1 - v: the mesh it loads holds the code itself.
     for (const vertex& v : m.vertices) std::fprintf(file, "vt %g %d\n", v.sink, 1 - v.code);
     for (size_t i = 0; i < m.triangles.size(); i += 3) {
@@ -156,8 +151,8 @@ void writegroundmodel(const std::string& resdir)
 {
     const mesh meshes[] = {
         nearring(),
-        flatring("middle", SINK_NONE, MIDDLE_REACH),
-        flatring("far", MIDDLE_REACH - 1, FAR_REACH),
+        flatring("middle", SINKNONE, MIDDLEREACH),
+        flatring("far", MIDDLEREACH - 1, FARREACH),
     };
     std::string path = resdir + "/models/world.obj";
     FILE* file = std::fopen(path.c_str(), "w");

@@ -1,5 +1,5 @@
-// The tile catalogue: one design per tile id, grouped as the sheet is (16 ids to a row).
-#include "tiles.h"
+// The tile designs: one per tile id, grouped as the sheet is (16 ids to a row).
+#include "tiledesigns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,21 +139,15 @@ const stretch EASTWEST = {-FAR, MIDDLE, TILE + FAR, MIDDLE, ROADHALFWIDTH};
 const stretch SOUTHHALF = {MIDDLE, MIDDLE, MIDDLE, TILE + FAR, ROADHALFWIDTH};
 const stretch TURNINGCIRCLE = {MIDDLE, MIDDLE - 1, MIDDLE, MIDDLE - 1, ROADHALFWIDTH + 1};
 
-// Bridges: a plank deck between rails, with the water's shadow beyond the rails.
+// Bridges: a plank deck across the whole tile, all of which the player walks on, with a
+// rail and its posts along either edge.
 void bridge(tile& t, uint32_t s, bool northsouth)
 {
-    fillrect(t, 0, 0, TILE, TILE, WATERSHADOW);
-    tile deck = blanktile();
-    planks(deck, BRIDGEWOOD, !northsouth, 3, s);
+    planks(t, BRIDGEWOOD, !northsouth, 3, s);
     for (int y = 0; y < TILE; y++)
         for (int x = 0; x < TILE; x++) {
-            int across = northsouth ? x : y;
-            if (across >= 2 && across <= 13) t.at(x, y) = deck.at(x, y);
-            if (across == 2 || across == 13) t.at(x, y) = BRIDGEWOOD[0];
-            if (across == 1 || across == 14) {
-                int along = northsouth ? y : x;
-                t.at(x, y) = (along % 5 == 0) ? BRIDGEWOOD[1] : mixcolor(WATERSHADOW, BRIDGEWOOD[0], 0.5f);
-            }
+            int across = northsouth ? x : y, along = northsouth ? y : x;
+            if (across == 0 || across == TILE - 1) t.at(x, y) = (along % 5 == 0) ? BRIDGEWOOD[1] : BRIDGEWOOD[0];
         }
 }
 
@@ -323,13 +317,13 @@ std::vector<design> moregrounds()
              cobbles(t, OBSIDIAN, rgb(0x08050c), 3, s, false, 0.5f);
              speckles(t, {rgb(0xc9b8e8), rgb(0x7a68a0)}, 6, s + 1);
          }},
-        {TILE_ROAD_NS, 0xc8402c, [](tile& t, uint32_t s) { road(t, s, {NORTHSOUTH}); }},
-        {TILE_ROAD_EW, 0xc8412e, [](tile& t, uint32_t s) { road(t, s, {EASTWEST}); }},
-        {TILE_ROAD_CROSSING, 0xc84230,
+        {TILE_ROADNS, 0xc8402c, [](tile& t, uint32_t s) { road(t, s, {NORTHSOUTH}); }},
+        {TILE_ROADEW, 0xc8412e, [](tile& t, uint32_t s) { road(t, s, {EASTWEST}); }},
+        {TILE_ROADCROSSING, 0xc84230,
          [](tile& t, uint32_t s) {
              road(t, s, {NORTHSOUTH, EASTWEST});
          }},
-        {TILE_ROAD_BEND_SE, 0xc84332, [](tile& t, uint32_t s) { road(t, s, {}, true); }},
+        {TILE_ROADBENDSE, 0xc84332, [](tile& t, uint32_t s) { road(t, s, {}, true); }},
     };
 }
 
@@ -408,11 +402,11 @@ std::vector<design> meadows()
              grassy(t, s);
              for (int i = 0; i < 3; i++) lump(t, 3 + i * 5.0f, 4 + (i * 7) % 9, 1.8f, SOIL, s + i, 0.7f, 0.2f);
          }},
-        {TILE_ROAD_T_EWS, 0xc84434,
+        {TILE_ROADTEWS, 0xc84434,
          [](tile& t, uint32_t s) {
              road(t, s, {EASTWEST, SOUTHHALF});
          }},
-        {TILE_ROAD_END, 0xc84536,
+        {TILE_ROADEND, 0xc84536,
          [](tile& t, uint32_t s) {
              road(t, s, {SOUTHHALF, TURNINGCIRCLE});
              block(t, 7, 5, 2, 2, RUINSTONE, s + 9);
@@ -1640,9 +1634,9 @@ std::vector<design> wonders()
          }},
 
         // Bridges.
-        {TILE_BRIDGE_NS, 0x5a3418, [](tile& t, uint32_t s) { bridge(t, s, true); }},
-        {TILE_BRIDGE_EW, 0x5a3519, [](tile& t, uint32_t s) { bridge(t, s, false); }},
-        {TILE_BRIDGE_CROSSING, 0x5a361a,
+        {TILE_BRIDGENS, 0x5a3418, [](tile& t, uint32_t s) { bridge(t, s, true); }},
+        {TILE_BRIDGEEW, 0x5a3519, [](tile& t, uint32_t s) { bridge(t, s, false); }},
+        {TILE_BRIDGECROSSING, 0x5a361a,
          [](tile& t, uint32_t s) {
              planks(t, BRIDGEWOOD, false, 3, s);
              for (int k = 0; k < TILE; k++) {
@@ -1656,14 +1650,11 @@ std::vector<design> wonders()
          }},
         {TILE_JETTY, 0x6a4020,
          [](tile& t, uint32_t s) {
-             fillrect(t, 0, 0, TILE, TILE, WATERSHADOW);
-             tile deck = blanktile();
-             planks(deck, BRIDGEWOOD, false, 2, s);
-             for (int y = 0; y < TILE; y++)
-                 for (int x = 3; x < 13; x++) t.at(x, y) = deck.at(x, y);
+             // Boards across the whole walkable width; the posts that carry them show at its edges.
+             planks(t, BRIDGEWOOD, false, 2, s);
              for (int y : {1, 8, 14}) {
-                 lump(t, 2.5f, y + 0.5f, 1.3f, WOOD, s + y, 0.8f);
-                 lump(t, 13.5f, y + 0.5f, 1.3f, WOOD, s + y + 1, 0.8f);
+                 lump(t, 1.5f, y + 0.5f, 1.3f, WOOD, s + y, 0.8f);
+                 lump(t, 14.5f, y + 0.5f, 1.3f, WOOD, s + y + 1, 0.8f);
              }
          }},
         {TILE_ROPEBRIDGE, 0x7a5a34,

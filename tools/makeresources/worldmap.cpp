@@ -109,14 +109,14 @@ void around(point centre, double reach, F paint)
 // ---------------------------------------------------------------------------------------
 // Climate: sea, coast and the ground by latitude.
 
-constexpr point CONTINENT_CENTRE = {CENTRETILE, CENTRETILE};
-constexpr double CONTINENT_RADIUS = 425;    // tiles from the centre to the mean coast
-constexpr double CONTINENT_SQUARENESS = 3;  // exponent of the coast's superellipse: a broad land
-constexpr double COAST_WARP = 150;          // tiles the coast's outline is pushed about by
-constexpr double COAST_ROUGHNESS = 0.16;    // small bays and capes, in continent radii
-constexpr int SEA_MARGIN = 40;              // tiles along the world's edge that are always sea
-constexpr double DEEP_SEA = -0.035;         // landness below which the sea is deep
-constexpr double BEACH_BAND = 0.012;        // landness above sea level that is shore
+constexpr point CONTINENTCENTRE = {CENTRETILE, CENTRETILE};
+constexpr double CONTINENTRADIUS = 425;    // tiles from the centre to the mean coast
+constexpr double CONTINENTSQUARENESS = 3;  // exponent of the coast's superellipse: a broad land
+constexpr double COASTWARP = 150;          // tiles the coast's outline is pushed about by
+constexpr double COASTROUGHNESS = 0.16;    // small bays and capes, in continent radii
+constexpr int SEAMARGIN = 40;              // tiles along the world's edge that are always sea
+constexpr double DEEPSEA = -0.035;         // landness below which the sea is deep
+constexpr double BEACHBAND = 0.012;        // landness above sea level that is shore
 
 // Gulfs cut into the coast, and islands raised from the sea: centre and radius.
 struct blob {
@@ -125,21 +125,21 @@ struct blob {
 };
 constexpr std::array<blob, 3> GULFS = {{{{40, 610}, 125}, {{620, 1020}, 105}, {{1010, 320}, 95}}};
 constexpr std::array<blob, 4> ISLANDS = {{{{140, 890}, 45}, {{925, 125}, 34}, {{990, 720}, 26}, {{330, 70}, 30}}};
-constexpr double ISLAND_HEIGHT = 0.7;
+constexpr double ISLANDHEIGHT = 0.7;
 
 // Rows where the north's glaciers, snow and tundra end and the south's steppe and desert begin.
-constexpr double GLACIER_END = 165, SNOW_END = 285, TUNDRA_END = 345;
-constexpr double STEPPE_START = 690, DESERT_START = 765;
-constexpr double LATITUDE_WOBBLE = 160;  // rows the climate bands wander by
+constexpr double GLACIEREND = 165, SNOWEND = 285, TUNDRAEND = 345;
+constexpr double STEPPESTART = 690, DESERTSTART = 765;
+constexpr double LATITUDEWOBBLE = 160;  // rows the climate bands wander by
 
 // The hot humid south-west coast, where the woods are jungle, down into the desert's latitudes.
-constexpr blob JUNGLE_COAST = {{165, 745}, 135};
-constexpr double JUNGLE_WARP = 70;
-constexpr double JUNGLE_NORTH = 560;  // no jungle north of this latitude
+constexpr blob JUNGLECOAST = {{165, 745}, 135};
+constexpr double JUNGLEWARP = 70;
+constexpr double JUNGLENORTH = 560;  // no jungle north of this latitude
 
 // Open country around the towns, where the woods were cut long ago: centre and radius.
 constexpr std::array<blob, 4> CLEARINGS = {{{{516, 518}, 40}, {{194, 510}, 30}, {{884, 510}, 30}, {{300, 540}, 30}}};
-constexpr double CLEARING_DRYNESS = 0.3;  // how much a clearing lowers the humidity at its centre
+constexpr double CLEARINGDRYNESS = 0.3;  // how much a clearing lowers the humidity at its centre
 
 // A tile's position pushed about by slow noise, so that shapes drawn with circles and lines
 // come out with ragged, natural outlines; `cells` sets the grain of the pushing, as for noise.
@@ -154,27 +154,27 @@ double within(point p, const blob& b) { return std::max(0.0, 1 - distance(p, b.c
 
 double landness(int c, int r)
 {
-    point p = warped(c, r, COAST_WARP);
-    double dc = std::abs(p.c - CONTINENT_CENTRE.c) / CONTINENT_RADIUS;
-    double dr = std::abs(p.r - CONTINENT_CENTRE.r) / CONTINENT_RADIUS;
+    point p = warped(c, r, COASTWARP);
+    double dc = std::abs(p.c - CONTINENTCENTRE.c) / CONTINENTRADIUS;
+    double dr = std::abs(p.r - CONTINENTCENTRE.r) / CONTINENTRADIUS;
     double shape =
-        1 - std::pow(std::pow(dc, CONTINENT_SQUARENESS) + std::pow(dr, CONTINENT_SQUARENESS), 1 / CONTINENT_SQUARENESS);
-    double land = shape + COAST_ROUGHNESS * 2 * (noise(COASTSEED, c, r, 24, 5) - 0.5);
+        1 - std::pow(std::pow(dc, CONTINENTSQUARENESS) + std::pow(dr, CONTINENTSQUARENESS), 1 / CONTINENTSQUARENESS);
+    double land = shape + COASTROUGHNESS * 2 * (noise(COASTSEED, c, r, 24, 5) - 0.5);
     for (const blob& gulf : GULFS) land -= within(p, gulf);
-    for (const blob& island : ISLANDS) land += within(p, island) * ISLAND_HEIGHT;
+    for (const blob& island : ISLANDS) land += within(p, island) * ISLANDHEIGHT;
     int edge = std::min({c, r, WORLDSIDE - 1 - c, WORLDSIDE - 1 - r});
-    if (edge < SEA_MARGIN) land = std::min(land, DEEP_SEA * (1 + SEA_MARGIN - edge));
+    if (edge < SEAMARGIN) land = std::min(land, DEEPSEA * (1 + SEAMARGIN - edge));
     return land;
 }
 
 // The row a tile's climate belongs to: its own row, wandering by noise.
-double latitude(int c, int r) { return r + LATITUDE_WOBBLE * 2 * (noise(LATITUDESEED, c, r, 4, 4) - 0.5); }
+double latitude(int c, int r) { return r + LATITUDEWOBBLE * 2 * (noise(LATITUDESEED, c, r, 4, 4) - 0.5); }
 
 double humidity(int c, int r)
 {
     double humid = noise(HUMIDITYSEED, c, r, 10, 4);
     for (const blob& clearing : CLEARINGS)
-        humid -= CLEARING_DRYNESS * within({static_cast<double>(c), static_cast<double>(r)}, clearing);
+        humid -= CLEARINGDRYNESS * within({static_cast<double>(c), static_cast<double>(r)}, clearing);
     return humid;
 }
 
@@ -182,15 +182,15 @@ double humidity(int c, int r)
 // detail sprinkles the odd patch of another ground.
 uint8_t northground(double lat, double humid, double detail)
 {
-    if (lat < GLACIER_END) return detail > 0.72 ? TILE_ICE : detail < 0.2 ? TILE_SNOW : TILE_GLACIER;
-    if (lat < SNOW_END) return humid > 0.56 ? TILE_SNOWYPINES : detail > 0.85 ? TILE_GRAVEL : TILE_SNOW;
+    if (lat < GLACIEREND) return detail > 0.72 ? TILE_ICE : detail < 0.2 ? TILE_SNOW : TILE_GLACIER;
+    if (lat < SNOWEND) return humid > 0.56 ? TILE_SNOWYPINES : detail > 0.85 ? TILE_GRAVEL : TILE_SNOW;
     if (humid > 0.64) return TILE_SNOWYPINES;
     return detail > 0.8 ? TILE_SNOW : detail < 0.08 ? TILE_GRAVEL : TILE_TUNDRA;
 }
 
 bool injungle(int c, int r, double lat)
 {
-    return lat > JUNGLE_NORTH && within(warped(c, r, JUNGLE_WARP), JUNGLE_COAST) > 0;
+    return lat > JUNGLENORTH && within(warped(c, r, JUNGLEWARP), JUNGLECOAST) > 0;
 }
 
 uint8_t jungleground(double humid, double detail)
@@ -209,16 +209,16 @@ uint8_t temperateground(double humid, double detail)
 
 uint8_t southground(double lat, double humid, double detail, double desert)
 {
-    if (lat < DESERT_START) return humid > 0.6 ? TILE_GRASS : detail > 0.85 ? TILE_EARTH : TILE_STEPPE;
+    if (lat < DESERTSTART) return humid > 0.6 ? TILE_GRASS : detail > 0.85 ? TILE_EARTH : TILE_STEPPE;
     if (desert > 0.6) return TILE_DUNES;
     return detail > 0.9 ? TILE_EARTH : TILE_SAND;
 }
 
 uint8_t seaat(double land, int r, double detail)
 {
-    bool frozen = r < GLACIER_END && detail > 0.78 && land > DEEP_SEA * 3;
+    bool frozen = r < GLACIEREND && detail > 0.78 && land > DEEPSEA * 3;
     if (frozen) return TILE_ICE;
-    return land < DEEP_SEA ? TILE_DEEPWATER : TILE_WATER;
+    return land < DEEPSEA ? TILE_DEEPWATER : TILE_WATER;
 }
 
 void paintclimate()
@@ -229,11 +229,10 @@ void paintclimate()
             double lat = latitude(c, r), humid = humidity(c, r);
             uint8_t& t = tile(c, r);
             if (land < 0) t = seaat(land, r, detail);
-            else if (land < BEACH_BAND)
-                t = lat < TUNDRA_END ? TILE_GRAVEL : lat < STEPPE_START ? TILE_BEACH : TILE_SAND;
-            else if (lat < TUNDRA_END) t = northground(lat, humid, detail);
+            else if (land < BEACHBAND) t = lat < TUNDRAEND ? TILE_GRAVEL : lat < STEPPESTART ? TILE_BEACH : TILE_SAND;
+            else if (lat < TUNDRAEND) t = northground(lat, humid, detail);
             else if (injungle(c, r, lat)) t = jungleground(humid, detail);
-            else if (lat < STEPPE_START) t = temperateground(humid, detail);
+            else if (lat < STEPPESTART) t = temperateground(humid, detail);
             else t = southground(lat, humid, detail, noise(DESERTSEED, c, r, 24, 3));
         }
 }
@@ -251,7 +250,7 @@ constexpr std::array<range, 4> RANGES = {{
     {{{{265, 680}, {300, 745}, {292, 810}, {270, 880}}}, 15},  // the Dry Hills, between jungle and desert
     {{{{432, 470}, {446, 458}, {458, 447}, {470, 440}}}, 6},   // Greyback, a ridge north-west of the start
 }};
-constexpr double SNOWLINE = TUNDRA_END;  // ranges north of it wear snow on their peaks
+constexpr double SNOWLINE = TUNDRAEND;  // ranges north of it wear snow on their peaks
 
 void paintranges()
 {
@@ -274,19 +273,19 @@ void paintranges()
 // Mount Cinder, the volcano of the south-east: a crater of lava ringed with obsidian, flanks
 // of basalt and ash, scorched plains around, and lava flows running to the sea.
 constexpr point VOLCANO = {800, 800};
-constexpr double CRATER = 9, OBSIDIAN_RING = 14, BASALT_FLANK = 38, ASH_FIELD = 62, SCORCHED_PLAIN = 92;
-constexpr double VOLCANO_LOBES = 0.5;  // how far the flanks' outline strays from a circle
-constexpr std::array<std::array<point, 4>, 3> LAVA_FLOWS = {{
+constexpr double CRATER = 9, OBSIDIANRING = 14, BASALTFLANK = 38, ASHFIELD = 62, SCORCHEDPLAIN = 92;
+constexpr double VOLCANOLOBES = 0.5;  // how far the flanks' outline strays from a circle
+constexpr std::array<std::array<point, 4>, 3> LAVAFLOWS = {{
     {{{800, 800}, {845, 826}, {885, 842}, {960, 860}}},  // east, into the sea
     {{{800, 800}, {793, 850}, {806, 900}, {800, 990}}},  // south, into the sea
     {{{800, 800}, {770, 806}, {748, 820}, {736, 824}}},  // west, ending in a pool
 }};
-constexpr double LAVA_FLOW_HALFWIDTH = 1.2, CRUST_HALFWIDTH = 2.6;
-constexpr double LAVA_FLOW_WIGGLE = 5;  // tiles a flow wanders off its course
-constexpr double STEAM_REACH = 9;       // tiles of steam around the mouth of a flow in the sea
-constexpr point LAVA_POOL = {734, 825};
-constexpr double LAVA_POOL_RADIUS = 5;
-constexpr std::array<blob, 2> STEAM_VENTS = {{{{772, 768}, 7}, {{826, 778}, 5}}};  // fumaroles on the flanks
+constexpr double LAVAFLOWHALFWIDTH = 1.2, CRUSTHALFWIDTH = 2.6;
+constexpr double LAVAFLOWWIGGLE = 5;  // tiles a flow wanders off its course
+constexpr double STEAMREACH = 9;      // tiles of steam around the mouth of a flow in the sea
+constexpr point LAVAPOOL = {734, 825};
+constexpr double LAVAPOOLRADIUS = 5;
+constexpr std::array<blob, 2> STEAMVENTS = {{{{772, 768}, 7}, {{826, 778}, 5}}};  // fumaroles on the flanks
 
 // Steam rises on the shore where a lava flow runs into the sea.
 template <size_t N>
@@ -297,7 +296,7 @@ void paintsteam(const std::array<point, N>& flow)
             point p = {flow[i].c + (flow[i + 1].c - flow[i].c) * s, flow[i].r + (flow[i + 1].r - flow[i].r) * s};
             uint8_t t = tile(static_cast<int>(p.c), static_cast<int>(p.r));
             if (t != TILE_DEEPWATER && t != TILE_WATER) continue;
-            around(p, STEAM_REACH, [](int c, int r, double d) {
+            around(p, STEAMREACH, [](int c, int r, double d) {
                 bool shore = !isliquidat(c, r) && tile(c, r) != TILE_LAVA;
                 if (shore && speckle(VOLCANOSEED + 5, c, r) > d * d) tile(c, r) = TILE_MIST;
             });
@@ -307,35 +306,34 @@ void paintsteam(const std::array<point, N>& flow)
 
 void paintvolcano()
 {
-    around(VOLCANO, SCORCHED_PLAIN * 1.6, [](int c, int r, double) {
+    around(VOLCANO, SCORCHEDPLAIN * 1.6, [](int c, int r, double) {
         if (isliquidat(c, r)) return;
         // Round at the crater, ever more lobed further down the flanks.
-        double lobes = 1 + VOLCANO_LOBES * 2 * (noise(VOLCANOSEED, c, r, 16, 4) - 0.5);
+        double lobes = 1 + VOLCANOLOBES * 2 * (noise(VOLCANOSEED, c, r, 16, 4) - 0.5);
         double d = distance({static_cast<double>(c), static_cast<double>(r)}, VOLCANO) * lobes;
         double grain = 0.6 * noise(VOLCANOSEED + 4, c, r, 96, 2) + 0.4 * speckle(VOLCANOSEED, c, r);
         uint8_t& t = tile(c, r);
         if (d < CRATER) t = TILE_LAVA;
-        else if (d < OBSIDIAN_RING) t = grain < 0.6 ? TILE_OBSIDIAN : TILE_BASALT;
-        else if (d < BASALT_FLANK) t = grain < 0.5 ? TILE_BASALT : grain < 0.68 ? TILE_ASH : TILE_OBSIDIAN;
-        else if (d < ASH_FIELD) t = grain < 0.48 ? TILE_ASH : grain < 0.62 ? TILE_SCORCHED : TILE_BASALT;
-        else if (d < SCORCHED_PLAIN &&
-                 speckle(VOLCANOSEED, c, r) < 2 * (SCORCHED_PLAIN - d) / (SCORCHED_PLAIN - ASH_FIELD))
+        else if (d < OBSIDIANRING) t = grain < 0.6 ? TILE_OBSIDIAN : TILE_BASALT;
+        else if (d < BASALTFLANK) t = grain < 0.5 ? TILE_BASALT : grain < 0.68 ? TILE_ASH : TILE_OBSIDIAN;
+        else if (d < ASHFIELD) t = grain < 0.48 ? TILE_ASH : grain < 0.62 ? TILE_SCORCHED : TILE_BASALT;
+        else if (d < SCORCHEDPLAIN && speckle(VOLCANOSEED, c, r) < 2 * (SCORCHEDPLAIN - d) / (SCORCHEDPLAIN - ASHFIELD))
             t = TILE_SCORCHED;
     });
-    for (const auto& flow : LAVA_FLOWS) {
-        around(flow[0], pathlength(flow) + CRUST_HALFWIDTH + LAVA_FLOW_WIGGLE, [&](int c, int r, double) {
+    for (const auto& flow : LAVAFLOWS) {
+        around(flow[0], pathlength(flow) + CRUSTHALFWIDTH + LAVAFLOWWIGGLE, [&](int c, int r, double) {
             if (isliquidat(c, r)) return;
-            double d = distancetopath(warped(c, r, LAVA_FLOW_WIGGLE, 64), flow);
-            if (d < LAVA_FLOW_HALFWIDTH) tile(c, r) = TILE_LAVA;
-            else if (d < CRUST_HALFWIDTH)
+            double d = distancetopath(warped(c, r, LAVAFLOWWIGGLE, 64), flow);
+            if (d < LAVAFLOWHALFWIDTH) tile(c, r) = TILE_LAVA;
+            else if (d < CRUSTHALFWIDTH)
                 tile(c, r) = speckle(VOLCANOSEED + 2, c, r) < 0.8 ? TILE_BASALT : TILE_OBSIDIAN;
         });
         paintsteam(flow);
     }
-    around(LAVA_POOL, LAVA_POOL_RADIUS + 2, [](int c, int r, double d) {
-        tile(c, r) = d * (LAVA_POOL_RADIUS + 2) < LAVA_POOL_RADIUS ? TILE_LAVA : TILE_OBSIDIAN;
+    around(LAVAPOOL, LAVAPOOLRADIUS + 2, [](int c, int r, double d) {
+        tile(c, r) = d * (LAVAPOOLRADIUS + 2) < LAVAPOOLRADIUS ? TILE_LAVA : TILE_OBSIDIAN;
     });
-    for (const blob& vent : STEAM_VENTS)
+    for (const blob& vent : STEAMVENTS)
         around(vent.centre, vent.radius, [](int c, int r, double d) {
             if (speckle(VOLCANOSEED + 3, c, r) > d) tile(c, r) = TILE_MIST;
         });
@@ -359,28 +357,28 @@ constexpr std::array<lake, 8> LAKES = {{
     {{880, 650}, 10, 7, TILE_WATER, TILE_BEACH},      // a lagoon behind the east coast
     {{420, 862}, 58, 30, TILE_SALT, TILE_SAND},       // the White Pan, a dry salt lake in the desert
 }};
-constexpr double SHORE_WIDTH = 0.25;  // of a lake's radius
+constexpr double SHOREWIDTH = 0.25;  // of a lake's radius
 
 void paintlakes()
 {
     for (const lake& l : LAKES) {
-        double reach = std::max(l.radiusc, l.radiusr) * (1 + SHORE_WIDTH) * 1.3;
+        double reach = std::max(l.radiusc, l.radiusr) * (1 + SHOREWIDTH) * 1.3;
         around(l.centre, reach, [&](int c, int r, double) {
             double dc = (c - l.centre.c) / l.radiusc, dr = (r - l.centre.r) / l.radiusr;
             double d = std::sqrt(dc * dc + dr * dr) + 0.45 * (noise(SHORESEED, c, r, 80, 2) - 0.5);
             if (d < 1) tile(c, r) = l.surface;
-            else if (d < 1 + SHORE_WIDTH && !isliquidat(c, r)) tile(c, r) = l.shore;
+            else if (d < 1 + SHOREWIDTH && !isliquidat(c, r)) tile(c, r) = l.shore;
         });
     }
 }
 
 // The Fens, where the Vell spreads into pools of swamp water among mud and reeds.
 constexpr point SWAMP = {596, 612};
-constexpr double SWAMP_RADIUS = 44;
+constexpr double SWAMPRADIUS = 44;
 
 void paintswamp()
 {
-    around(SWAMP, SWAMP_RADIUS, [](int c, int r, double d) {
+    around(SWAMP, SWAMPRADIUS, [](int c, int r, double d) {
         double wet = noise(SWAMPSEED, c, r, 90, 3) + 0.35 * (0.5 - d);
         uint8_t& t = tile(c, r);
         if (wet > 0.54) t = TILE_SWAMPWATER;
@@ -405,13 +403,13 @@ constexpr std::array<river, 5> RIVERS = {{
     // the Northrun: from the Spine's north flank to the northern sea
     {{{{352, 296}, {340, 250}, {322, 200}, {312, 150}, {322, 100}, {330, 20}}}, 1.4, 3.0},
 }};
-constexpr double MEANDER = 9;              // tiles a river swings by either side of its course
-constexpr double MEANDER_WAVELENGTH = 40;  // tiles along the course per swing
-constexpr double RIVER_STEP = 0.25;        // tiles between painted points along a course
-constexpr int MEANDER_PERIOD = 1 << 12;    // swings before the meander pattern repeats: never
+constexpr double MEANDER = 9;             // tiles a river swings by either side of its course
+constexpr double MEANDERWAVELENGTH = 40;  // tiles along the course per swing
+constexpr double RIVERSTEP = 0.25;        // tiles between painted points along a course
+constexpr int MEANDERPERIOD = 1 << 12;    // swings before the meander pattern repeats: never
 
 // Cold where the course runs through the north, warm water elsewhere.
-uint8_t riverwater(int c, int r) { return latitude(c, r) < TUNDRA_END ? TILE_COLDWATER : TILE_WATER; }
+uint8_t riverwater(int c, int r) { return latitude(c, r) < TUNDRAEND ? TILE_COLDWATER : TILE_WATER; }
 
 void paintriver(const river& v, uint32_t meanderseed)
 {
@@ -419,13 +417,13 @@ void paintriver(const river& v, uint32_t meanderseed)
     for (size_t i = 0; i + 1 < v.course.size(); i++) {
         point a = v.course[i], b = v.course[i + 1];
         double length = distance(a, b);
-        for (double s = 0; s < length; s += RIVER_STEP) {
+        for (double s = 0; s < length; s += RIVERSTEP) {
             double along = (travelled + s) / total;
             // The swing fades out at both ends, so the river leaves its source and reaches its
             // mouth where the table says.
-            double bends = (travelled + s) / MEANDER_WAVELENGTH;
-            double wave = 0.7 * latticenoise(meanderseed, static_cast<float>(bends), 0, MEANDER_PERIOD, 1) +
-                          0.3 * latticenoise(meanderseed + 1, static_cast<float>(bends) * 3, 0, MEANDER_PERIOD, 1);
+            double bends = (travelled + s) / MEANDERWAVELENGTH;
+            double wave = 0.7 * latticenoise(meanderseed, static_cast<float>(bends), 0, MEANDERPERIOD, 1) +
+                          0.3 * latticenoise(meanderseed + 1, static_cast<float>(bends) * 3, 0, MEANDERPERIOD, 1);
             double swing = MEANDER * std::sin(along * M_PI) * (wave - 0.5) * 2;
             point p = {a.c + (b.c - a.c) * s / length - (b.r - a.r) / length * swing,
                        a.r + (b.r - a.r) * s / length + (b.c - a.c) / length * swing};
@@ -468,15 +466,15 @@ constexpr std::array<town, 7> TOWNS = {{
 constexpr size_t EMBERFALL = 5;  // in TOWNS
 
 // The green of Vellmoran around the start, and the stone circle to its west.
-constexpr int GREEN_WEST = 505, GREEN_EAST = 513, GREEN_NORTH = 511, GREEN_SOUTH = 517;
-constexpr point STONE_CIRCLE = {490, 518};
-constexpr double STONE_CIRCLE_RADIUS = 3.2;
+constexpr int GREENWEST = 505, GREENEAST = 513, GREENNORTH = 511, GREENSOUTH = 517;
+constexpr point STONECIRCLE = {490, 518};
+constexpr double STONECIRCLERADIUS = 3.2;
 // The Old Wood, north-west of the start.
-constexpr point OLD_WOOD = {492, 484};
-constexpr double OLD_WOOD_RADIUS = 14;
+constexpr point OLDWOOD = {492, 484};
+constexpr double OLDWOODRADIUS = 14;
 
-constexpr int HOUSE_PLOT = 7;                    // tiles between neighbouring house plots
-constexpr int FIELD_WIDTH = 7, FIELD_DEPTH = 4;  // tiles of one field
+constexpr int HOUSEPLOT = 7;                   // tiles between neighbouring house plots
+constexpr int FIELDWIDTH = 7, FIELDDEPTH = 4;  // tiles of one field
 
 // Ground a building may stand on: not water, road or another building.
 bool buildable(int c, int r)
@@ -486,7 +484,7 @@ bool buildable(int c, int r)
     return !isliquid(t) && t != TILE_PLAZA && t != TILE_RUINEDWALL && t != TILE_WOODFLOOR && t != TILE_MOUNTAIN;
 }
 
-bool ongreen(int c, int r) { return c >= GREEN_WEST && c <= GREEN_EAST && r >= GREEN_NORTH && r <= GREEN_SOUTH; }
+bool ongreen(int c, int r) { return c >= GREENWEST && c <= GREENEAST && r >= GREENNORTH && r <= GREENSOUTH; }
 
 // A house of w x h tiles with its corner at (c, r): broken walls around its floor, rubble
 // where walls have fallen. Left out where its ground is taken.
@@ -509,26 +507,26 @@ void painttown(const town& t, uint32_t id)
     if (t.fields > 0)
         around(t.plaza, t.fields * 1.3, [&](int c, int r, double) {
             // Fields in blocks, some lying fallow, the outermost ones ragged.
-            int bc = c / FIELD_WIDTH, br = r / FIELD_DEPTH;
-            point block = {(bc + 0.5) * FIELD_WIDTH, (br + 0.5) * FIELD_DEPTH};
+            int bc = c / FIELDWIDTH, br = r / FIELDDEPTH;
+            point block = {(bc + 0.5) * FIELDWIDTH, (br + 0.5) * FIELDDEPTH};
             double reach = distance(block, t.plaza) / t.fields + 0.3 * speckle(HOUSESEED + id + 1, bc, br);
             bool sown = speckle(HOUSESEED + id, bc, br) < 0.6;
             if (reach > 0.55 && reach < 1.15 && sown && buildable(c, r) && tile(c, r) != TILE_FOREST)
                 tile(c, r) = TILE_FARMLAND;
         });
     // A house may stand on each plot of a grid around the plaza, shifted a little either way.
-    int plots = static_cast<int>(t.radius / HOUSE_PLOT) + 1;
+    int plots = static_cast<int>(t.radius / HOUSEPLOT) + 1;
     for (int gr = -plots; gr <= plots; gr++)
         for (int gc = -plots; gc <= plots; gc++) {
             uint32_t plot = id * 1000 + static_cast<uint32_t>((gr + plots) * (2 * plots + 1) + gc + plots);
-            if (std::hypot(gc, gr) * HOUSE_PLOT > t.radius || speckle(HOUSESEED, static_cast<int>(plot), 0) > t.density)
+            if (std::hypot(gc, gr) * HOUSEPLOT > t.radius || speckle(HOUSESEED, static_cast<int>(plot), 0) > t.density)
                 continue;
             int w = 3 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 3) * 3);
             int h = 3 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 4) * 2);
             int c =
-                pc + gc * HOUSE_PLOT - w / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 1) * 3) - 1;
+                pc + gc * HOUSEPLOT - w / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 1) * 3) - 1;
             int r =
-                pr + gr * HOUSE_PLOT - h / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 2) * 3) - 1;
+                pr + gr * HOUSEPLOT - h / 2 + static_cast<int>(speckle(HOUSESEED, static_cast<int>(plot), 2) * 3) - 1;
             painthouse(c, r, w, h, t.floor, plot);
         }
     around(t.plaza, t.radius * 1.2, [&](int c, int r, double d) {
@@ -541,15 +539,15 @@ void painttown(const town& t, uint32_t id)
 
 void paintstart()
 {
-    around(OLD_WOOD, OLD_WOOD_RADIUS, [](int c, int r, double d) {
+    around(OLDWOOD, OLDWOODRADIUS, [](int c, int r, double d) {
         if (!isliquidat(c, r) && noise(DETAILSEED + 7, c, r, 128, 2) > d * 0.6) tile(c, r) = TILE_FOREST;
     });
-    for (int r = GREEN_NORTH; r <= GREEN_SOUTH; r++)
-        for (int c = GREEN_WEST; c <= GREEN_EAST; c++)
+    for (int r = GREENNORTH; r <= GREENSOUTH; r++)
+        for (int c = GREENWEST; c <= GREENEAST; c++)
             tile(c, r) = speckle(DETAILSEED, c, r) < 0.2 ? TILE_MEADOW : TILE_GRASS;
-    around(STONE_CIRCLE, STONE_CIRCLE_RADIUS + 1, [](int c, int r, double d) {
-        double ring = d * (STONE_CIRCLE_RADIUS + 1);
-        tile(c, r) = std::abs(ring - STONE_CIRCLE_RADIUS) < 0.5 && (c + r) % 2 == 0 ? TILE_RUINS : TILE_MEADOW;
+    around(STONECIRCLE, STONECIRCLERADIUS + 1, [](int c, int r, double d) {
+        double ring = d * (STONECIRCLERADIUS + 1);
+        tile(c, r) = std::abs(ring - STONECIRCLERADIUS) < 0.5 && (c + r) % 2 == 0 ? TILE_RUINS : TILE_MEADOW;
     });
 }
 
@@ -572,24 +570,23 @@ void painttowns()
 struct stretch {
     int c0, r0, c1, r1;
 };
-constexpr int KINGS_ROW = 510, NORTH_ROAD_COLUMN = 516;
+constexpr int KINGSROW = 510, NORTHROADCOLUMN = 516;
 constexpr std::array<stretch, 6> ROADS = {{
-    {197, KINGS_ROW, 881, KINGS_ROW},                  // the King's Road, Westholm to Saltmere
-    {NORTH_ROAD_COLUMN, 233, NORTH_ROAD_COLUMN, 823},  // the North Road, Frosthold to Sandmere
-    {760, KINGS_ROW, 760, 731},                        // the road down to Emberfall
-    {200, KINGS_ROW, 200, 759},                        // the road south to Mossgate
-    {static_cast<int>(STONE_CIRCLE.c), KINGS_ROW, static_cast<int>(STONE_CIRCLE.c),
-     513},                       // a track to the stone circle
-    {606, KINGS_ROW, 606, 566},  // the causeway down to the Fens
+    {197, KINGSROW, 881, KINGSROW},                // the King's Road, Westholm to Saltmere
+    {NORTHROADCOLUMN, 233, NORTHROADCOLUMN, 823},  // the North Road, Frosthold to Sandmere
+    {760, KINGSROW, 760, 731},                     // the road down to Emberfall
+    {200, KINGSROW, 200, 759},                     // the road south to Mossgate
+    {static_cast<int>(STONECIRCLE.c), KINGSROW, static_cast<int>(STONECIRCLE.c), 513},  // a track to the stone circle
+    {606, KINGSROW, 606, 566},                                                          // the causeway down to the Fens
 }};
 
 // The road tile for each set of connections, indexed by north | east << 1 | south << 2 | west << 3.
 // Shapes the catalogue has no tile for are paved as a small cobbled square.
-constexpr std::array<uint8_t, 16> ROAD_SHAPES = {
-    TILE_ROAD_END, TILE_ROAD_END, TILE_ROAD_END,     TILE_PLAZA,          // none, n, e, n+e
-    TILE_ROAD_END, TILE_ROAD_NS,  TILE_ROAD_BEND_SE, TILE_PLAZA,          // s, n+s, e+s, n+e+s
-    TILE_ROAD_END, TILE_PLAZA,    TILE_ROAD_EW,      TILE_PLAZA,          // w, n+w, e+w, n+e+w
-    TILE_PLAZA,    TILE_PLAZA,    TILE_ROAD_T_EWS,   TILE_ROAD_CROSSING,  // s+w, n+s+w, e+s+w, all
+constexpr std::array<uint8_t, 16> ROADSHAPES = {
+    TILE_ROADEND, TILE_ROADEND, TILE_ROADEND,    TILE_PLAZA,         // none, n, e, n+e
+    TILE_ROADEND, TILE_ROADNS,  TILE_ROADBENDSE, TILE_PLAZA,         // s, n+s, e+s, n+e+s
+    TILE_ROADEND, TILE_PLAZA,   TILE_ROADEW,     TILE_PLAZA,         // w, n+w, e+w, n+e+w
+    TILE_PLAZA,   TILE_PLAZA,   TILE_ROADTEWS,   TILE_ROADCROSSING,  // s+w, n+s+w, e+s+w, all
 };
 
 bool connects(int c, int r)
@@ -600,9 +597,9 @@ bool connects(int c, int r)
 uint8_t bridgeover(uint8_t water, bool northsouth, bool eastwest)
 {
     if (water == TILE_COLDWATER) return TILE_ROPEBRIDGE;
-    if (northsouth && !eastwest) return TILE_BRIDGE_NS;
-    if (eastwest && !northsouth) return TILE_BRIDGE_EW;
-    return TILE_BRIDGE_CROSSING;
+    if (northsouth && !eastwest) return TILE_BRIDGENS;
+    if (eastwest && !northsouth) return TILE_BRIDGEEW;
+    return TILE_BRIDGECROSSING;
 }
 
 // Marks the roads' tiles before the towns are built, so that no house stands on a road.
@@ -624,7 +621,7 @@ void shaperoads()
             bool n = connects(c, r - 1), e = connects(c + 1, r), s = connects(c, r + 1), w = connects(c - 1, r);
             uint8_t& out = shaped[static_cast<size_t>(r) * WORLDSIDE + c];
             if (isliquid(tile(c, r))) out = bridgeover(tile(c, r), n || s, e || w);
-            else out = ROAD_SHAPES[n | e << 1 | s << 2 | w << 3];
+            else out = ROADSHAPES[n | e << 1 | s << 2 | w << 3];
         }
     grid = shaped;
 }

@@ -1,6 +1,6 @@
-// genres: writes every generated resource file of the game into a resource directory.
+// makeresources: writes every generated resource file of the game into a resource directory.
 //
-//   genres <resource dir> <unifont.hex> <TrueType font>
+//   makeresources <resource dir> <unifont.hex> <TrueType font>
 //
 // The pictures are painted from seeded hashes, so every run writes the same bytes. The two
 // font files are the free fonts the set-up installs; the build passes their paths.
@@ -19,7 +19,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: genres <resource dir> <unifont.hex> <TrueType font>\n");
+        std::fprintf(stderr, "usage: makeresources <resource dir> <unifont.hex> <TrueType font>\n");
         return 2;
     }
     std::string resdir = argv[1];

@@ -1,23 +1,13 @@
 // The status bar and the cursor, drawn pixel by pixel.
 #include "hud.h"
 
+#include "game/scenes/world/statusbar.h"
 #include "pixelart.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int BARWIDTH = 360;
-constexpr int BARHEIGHT = 50;
-constexpr int SLOTS = 7;
-// Slot and tube geometry, shared with res/shaders/toolbar.fs: slot i starts at
-// FIRSTSLOT + i * SLOTWIDTH; its tube's glass is TUBEINNERX.. + TUBEINNERW wide, TUBEY.. + TUBEH high.
-constexpr int FIRSTSLOT = 5;
-constexpr int SLOTWIDTH = 50;
-constexpr int TUBEINNERX = 5;
-constexpr int TUBEINNERW = 40;
-constexpr int TUBEY = 25;
-constexpr int TUBEH = 8;
 constexpr int ICONX = 4, ICONY = 8;
 constexpr int LABELX = 17, LABELY = 10;
 
@@ -197,23 +187,23 @@ void gaugeslot(canvas& bar, int index)
         }
     text(bar, left + LABELX, LABELY, s.label, INK);
     // The tube: a brass frame around dark glass with a glint along its top.
-    int x0 = left + TUBEINNERX - 1, y0 = TUBEY - 1;
-    for (int x = x0; x <= x0 + TUBEINNERW + 1; x++) {
+    int x0 = left + TUBEX - 1, y0 = TUBEY - 1;
+    for (int x = x0; x <= x0 + TUBEWIDTH + 1; x++) {
         bar.at(x, y0) = BRASS;
-        bar.at(x, y0 + TUBEH + 1) = BRASSDARK;
+        bar.at(x, y0 + TUBEHEIGHT + 1) = BRASSDARK;
     }
-    for (int y = y0; y <= y0 + TUBEH + 1; y++) {
+    for (int y = y0; y <= y0 + TUBEHEIGHT + 1; y++) {
         bar.at(x0, y) = BRASS;
-        bar.at(x0 + TUBEINNERW + 1, y) = BRASSDARK;
+        bar.at(x0 + TUBEWIDTH + 1, y) = BRASSDARK;
     }
-    for (int y = 0; y < TUBEH; y++)
-        for (int x = 0; x < TUBEINNERW; x++)
-            bar.at(left + TUBEINNERX + x, TUBEY + y) = y == 1 ? mixcolor(GLASS, WHITE, 0.12f) : GLASS;
+    for (int y = 0; y < TUBEHEIGHT; y++)
+        for (int x = 0; x < TUBEWIDTH; x++)
+            bar.at(left + TUBEX + x, TUBEY + y) = y == 1 ? mixcolor(GLASS, WHITE, 0.12f) : GLASS;
     // Quarter marks under the tube.
     for (int quarter = 0; quarter <= 4; quarter++) {
-        int x = left + TUBEINNERX + quarter * (TUBEINNERW - 1) / 4;
-        bar.at(x, TUBEY + TUBEH + 2) = BRASSDARK;
-        bar.at(x, TUBEY + TUBEH + 3) = quarter % 2 ? BRASSDARK : BRASS;
+        int x = left + TUBEX + quarter * (TUBEWIDTH - 1) / 4;
+        bar.at(x, TUBEY + TUBEHEIGHT + 2) = BRASSDARK;
+        bar.at(x, TUBEY + TUBEHEIGHT + 3) = quarter % 2 ? BRASSDARK : BRASS;
     }
 }
 

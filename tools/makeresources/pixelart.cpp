@@ -121,7 +121,7 @@ Image canvas::image() const
 
 void fail(const std::string& message)
 {
-    std::fprintf(stderr, "genres: %s\n", message.c_str());
+    std::fprintf(stderr, "makeresources: %s\n", message.c_str());
     std::exit(1);
 }
 

@@ -1,7 +1,7 @@
 // Tile sheets: 16 x 16 tiles of 16 px in 8-bit RGBA, the base sheet and four far levels.
 #include "tilesheets.h"
 
-#include "tiles.h"
+#include "tiledesigns.h"
 
 #include <algorithm>
 #include <set>
