@@ -5,11 +5,19 @@
 
 #include <raylib.h>
 
+static bool frame()
+{
+    if (WindowShouldClose() || quitrequested()) return false;
+    render();
+    return true;
+}
+
+static void finish() { close(); }
+
 int main(int, char**)
 {
     catchquitsignals();
     init();
-    while (!WindowShouldClose() && !quitrequested()) render();
-    close();
+    runframes(frame, finish);
     return 0;
 }

@@ -2,10 +2,15 @@
 #include "platform.h"
 
 #include <csignal>
+#include <raylib.h>
+#include <x86intrin.h>
 
 static const int QUITSIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
 static volatile std::sig_atomic_t quitsignals = 0;
+
+const char SHADERVERSION[] = "#version 330";
+const int RELOADKEY = KEY_F11;
 
 // The first signal asks to quit, so that the map picture and the settings are saved as
 // after Left Alt + F4; a second one, while that is under way, ends the game at once.
@@ -29,3 +34,15 @@ void catchquitsignals()
 }
 
 bool quitsignalled() { return quitsignals; }
+
+void runframes(bool (*eachframe)(), void (*atend)())
+{
+    while (eachframe()) {
+    }
+    atend();
+}
+
+uint64_t cyclecount() { return __rdtsc(); }
+
+// The game ends through its close path, which saves them.
+void settingschanged() {}

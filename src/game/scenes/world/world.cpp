@@ -5,6 +5,7 @@
 #include "../../../term.h"
 #include "../../io.h"
 #include "../../loadcheck.h"
+#include "../../shader.h"
 #include "_render.h"
 #include "_texturegen.h"
 #include "_update.h"
@@ -132,7 +133,7 @@ static void locatetileuniforms()
 void loadtileshader()
 {
     UnloadShader(tilemat.shader);
-    tilemat.shader = LoadShader(TILESHADER_VS, TILESHADER_FS);
+    tilemat.shader = loadshader(TILESHADER_VS, TILESHADER_FS);
     locatetileuniforms();
 }
 
@@ -185,7 +186,7 @@ void map::init()
     cameras[1] = &third;
     tilemapp = LoadTextureFromImage(tilemaptx);
     tilemat = LoadMaterialDefault();
-    toolbarshader = LoadShader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
+    toolbarshader = loadshader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
     playercursor = LoadTexture("res/images/playercursor.png");
     debugfont = loadcheckedfont("res/fonts/kipsynth.ttf");
     toolbar = LoadTexture("res/images/menubar.png");
