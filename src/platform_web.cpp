@@ -1,0 +1,77 @@
+// platform_web: the platform functions in a browser (WebAssembly through emscripten). See
+// platform.h; platform_web.js is their side in the page's JavaScript.
+//
+// A page has no signals and no end the game hears of: the tab is closed or reloaded. So
+// the settings are written whenever one changes and when the page is hidden, each time
+// into the page's storage as well (an IndexedDB-backed folder that survives a reload).
+#include "platform.h"
+
+#include "game/game.h"
+#include "globals.h"
+
+#include <emscripten.h>
+#include <raylib.h>
+
+// WebGL 2 takes GLSL ES 3.00, which has no default precision for floats in fragment shaders.
+const char SHADERVERSION[] = "#version 300 es\nprecision highp float;";
+// Browsers keep F11 for full screen, whatever a page asks; F9 is free in all of them.
+const int RELOADKEY = KEY_F9;
+
+void catchquitsignals() {}
+
+bool quitsignalled() { return false; }
+
+static bool (*pageframe)();
+static void (*pagefinish)();
+
+// save.cfg as the game writes it, into the page's storage.
+static void storesettings()
+{
+    EM_ASM({ Module.storesettings(UTF8ToString($0)); }, savefile);
+}
+
+// The canvas fills its parent element at the design's aspect ratio, so the window follows
+// the page as the desktop's follows its frame.
+static void fitwindowtopage()
+{
+    int roomwidth = EM_ASM_INT({ return Module.canvas.parentElement.clientWidth; });
+    int roomheight = EM_ASM_INT({ return Module.canvas.parentElement.clientHeight; });
+    int width = roomwidth;
+    int height = roomwidth * DESIGNHEIGHT / DESIGNWIDTH;
+    if (height > roomheight) {
+        height = roomheight;
+        width = roomheight * DESIGNWIDTH / DESIGNHEIGHT;
+    }
+    if (width <= 0 || height <= 0) return;
+    if (width != GetScreenWidth() || height != GetScreenHeight()) SetWindowSize(width, height);
+}
+
+static void onpageframe()
+{
+    fitwindowtopage();
+    if (pageframe()) return;
+    emscripten_cancel_main_loop();
+    pagefinish();
+    storesettings();
+}
+
+void runframes(bool (*eachframe)(), void (*atend)())
+{
+    pageframe = eachframe;
+    pagefinish = atend;
+    // The browser calls once per repaint; raylib's own pacing would only sleep inside it.
+    SetTargetFPS(0);
+    emscripten_set_main_loop(onpageframe, 0, 1);
+}
+
+// Milliseconds with a fraction, as nanoseconds.
+uint64_t cyclecount() { return static_cast<uint64_t>(emscripten_get_now() * 1e6); }
+
+// Called by the page when it is hidden as well: it may never be shown again.
+extern "C" EMSCRIPTEN_KEEPALIVE void savesettings()
+{
+    cfg.save();
+    storesettings();
+}
+
+void settingschanged() { savesettings(); }
