@@ -18,6 +18,9 @@ bool quitsignalled();
 // the first one.
 void runframes(bool (*eachframe)(), void (*atend)());
 
+// Whether runframes hands out one frame per display refresh by itself, as a browser does.
+extern const bool SYSTEMPACESFRAMES;
+
 // A counter that only climbs, for timing stretches of work in the log: the processor's
 // time-stamp counter where there is one, nanoseconds elsewhere.
 uint64_t cyclecount();

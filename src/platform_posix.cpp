@@ -11,6 +11,7 @@ static volatile std::sig_atomic_t quitsignals = 0;
 
 const char SHADERVERSION[] = "#version 330";
 const int RELOADKEY = KEY_F11;
+const bool SYSTEMPACESFRAMES = false;
 
 // The first signal asks to quit, so that the map picture and the settings are saved as
 // after Left Alt + F4; a second one, while that is under way, ends the game at once.

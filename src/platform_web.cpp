@@ -11,15 +11,23 @@
 
 #include <emscripten.h>
 #include <raylib.h>
+#include <sys/stat.h>
 
 // WebGL 2 takes GLSL ES 3.00, which has no default precision for floats in fragment shaders.
 const char SHADERVERSION[] = "#version 300 es\nprecision highp float;";
 // Browsers keep F11 for full screen, whatever a page asks; F9 is free in all of them.
 const int RELOADKEY = KEY_F9;
+// The page is called once per repaint; a cap of raylib's own would only sleep inside it.
+const bool SYSTEMPACESFRAMES = true;
 
 void catchquitsignals() {}
 
 bool quitsignalled() { return false; }
+
+// emscripten starts with a file mode creation mask of 0777, so every file the game wrote
+// would have no permissions at all; its file system enforces them, and save.cfg could not
+// be read back. The usual mask instead.
+static const mode_t FILEMASK = 022;
 
 static bool (*pageframe)();
 static void (*pagefinish)();
@@ -59,8 +67,7 @@ void runframes(bool (*eachframe)(), void (*atend)())
 {
     pageframe = eachframe;
     pagefinish = atend;
-    // The browser calls once per repaint; raylib's own pacing would only sleep inside it.
-    SetTargetFPS(0);
+    umask(FILEMASK);
     emscripten_set_main_loop(onpageframe, 0, 1);
 }
 

@@ -29,10 +29,15 @@ function restorefile(name) {
 }
 
 Module.storesettings = function(name) {
-    if (!FS.analyzePath('/' + name).exists) return;
-    FS.writeFile(STORAGE + '/' + name, FS.readFile('/' + name));
+    var failed = function(error) { console.warn('could not keep ' + name + ' in this browser: ' + error); };
+    try {
+        FS.writeFile(STORAGE + '/' + name, FS.readFile('/' + name));
+    } catch (error) {
+        failed(error.errno ? 'error ' + error.errno + ' of the file system' : error);
+        return;
+    }
     FS.syncfs(false, function(error) {
-        if (error) console.warn('could not keep ' + name + ' in this browser: ' + error);
+        if (error) failed(error);
     });
 };
 

@@ -35,6 +35,7 @@ bool quitrequested() { return quit || quitsignalled(); }
 
 int framecap()
 {
+    if (SYSTEMPACESFRAMES) return 0;
     int rate = GetMonitorRefreshRate(GetCurrentMonitor());
     return rate > 0 ? rate : UNREPORTEDRATE;
 }
