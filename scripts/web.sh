@@ -9,6 +9,8 @@
 #                           default) and prints the address
 #   scripts/web.sh tests    the same build with the browser tests and the page's benchmark,
 #                           and what they need: Chromium, its WebDriver, GoogleTest's sources
+#   scripts/web.sh bench    that build, then the benchmark: the page against an empty raylib
+#                           page, in headless Chromium (bench/web/web_bench.py)
 #
 # raylib 6.0 and yyjson 0.10 are built for the web from the same Debian source tarballs as
 # for the desktop, into a cache of their own keyed by their versions and emscripten's. The
@@ -24,12 +26,13 @@ testpackages=(chromium chromium-driver python3-selenium python3-pil googletest)
 # Debian's emscripten finds its JavaScript modules (acorn, for the optimiser) only there.
 export NODE_PATH=/usr/share/nodejs
 
-serve= tests=
+serve= tests= bench=
 case ${1:-} in
     '') ;;
     serve) serve=1 ;;
     tests) tests=1 ;;
-    *) die "unknown command $1 (serve or tests, or nothing to build)" ;;
+    bench) tests=1 bench=1 ;;
+    *) die "unknown command $1 (serve, tests or bench, or nothing to build)" ;;
 esac
 
 emscripten_version() { emcc -dumpversion; }
@@ -101,3 +104,4 @@ stage "configuring build-web" configure_web -DVELLMORAN_TESTS="$([ -n "$tests" ]
 stage "building build-web" cmake --build "$root/build-web" -j "$(nproc)"
 stage "packing build-web/vellmoran-web.zip" package_web
 if [ -n "$serve" ]; then serve_web; fi
+if [ -n "$bench" ]; then stage "benchmarking the page" /usr/bin/python3 "$root/bench/web/web_bench.py" "$root/build-web"; fi

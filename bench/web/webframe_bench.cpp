@@ -1,0 +1,75 @@
+// webframe_bench: the world's frame in a browser beside an empty frame, in one page.
+//
+// The start view's frames of the real frame loop, each paired with an empty frame drawn
+// right before it: the same 380 x 240 canvas and 360 x 240 target, only cleared, presented
+// through the same screen shader. WebGL draws in the browser's GPU process, so each frame
+// ends with glFinish, which waits for that work: the times are the frames' whole cost. The
+// page's speed swings with the machine's load; the ratio of the two in one run holds.
+// When done, the medians go to the console and to Module.benchresult for web_bench.py.
+#include "game/game.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstdio>
+#include <emscripten.h>
+#include <raylib.h>
+#include <vector>
+
+namespace {
+
+const int SETTLE = 30;  // frames drawn before the timing starts
+const int PAIRS = 300;  // timed pairs of an empty frame and a world frame
+
+std::vector<double> emptytimes, worldtimes;
+int frames = 0;
+
+void emptyframe()
+{
+    BeginTextureMode(rndr);
+    ClearBackground(clra);
+    EndTextureMode();
+    presentframe();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void report()
+{
+    double empty = median(emptytimes), world = median(worldtimes);
+    printf("median of %d frames: empty %.2f ms, world %.2f ms, world / empty %.2f\n", PAIRS, empty, world,
+           world / empty);
+    EM_ASM({ Module.benchresult = {empty : $0, world : $1}; }, empty, world);
+}
+
+void step()
+{
+    if (frames++ < SETTLE) {
+        render();
+        return;
+    }
+    double start = emscripten_get_now();
+    emptyframe();
+    glFinish();
+    double between = emscripten_get_now();
+    render();
+    glFinish();
+    double end = emscripten_get_now();
+    emptytimes.push_back(between - start);
+    worldtimes.push_back(end - between);
+    if (static_cast<int>(worldtimes.size()) < PAIRS) return;
+    emscripten_cancel_main_loop();
+    report();
+}
+
+}  // namespace
+
+int main()
+{
+    init();
+    SetTargetFPS(0);
+    emscripten_set_main_loop(step, 0, 1);
+}
