@@ -41,8 +41,10 @@ emscripten_version() { emcc -dumpversion; }
 # backend calls), OpenGL ES 3 for WebGL 2, no audio module: the game has no sound.
 build_web_raylib() {
     local source=$1
+    # raylib's own sources warn under emcc; their log is shown only when the build fails.
     make -C "$source/src" -j "$(nproc)" PLATFORM=PLATFORM_WEB_RGFW GRAPHICS=GRAPHICS_API_OPENGL_ES3 \
-         CC=emcc AR=emar RAYLIB_MODULE_AUDIO=FALSE >/dev/null
+         CC=emcc AR=emar RAYLIB_MODULE_AUDIO=FALSE >"$source/build.log" 2>&1 ||
+        { tail -n 40 "$source/build.log"; die "raylib did not build for the web"; }
     mkdir -p "$webprefix/lib" "$webprefix/include"
     cp "$source/src/libraylib.web.a" "$webprefix/lib/libraylib.a"
     cp "$source/src/raylib.h" "$source/src/raymath.h" "$source/src/rlgl.h" "$webprefix/include/"
