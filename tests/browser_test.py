@@ -110,6 +110,10 @@ class Page:
         self.canvas = self.driver.find_element(By.ID, "canvas")
         return self
 
+    def reload(self):
+        self.driver.refresh()
+        self.canvas = self.driver.find_element(By.ID, "canvas")
+
     def script(self, code):
         return self.driver.execute_script(code)
 
@@ -241,7 +245,7 @@ class SettingsTest(unittest.TestCase):
         kept = page.script("return FS.readFile('/storage/save.cfg', {encoding: 'utf8'})")
         self.assertIn("gr.internalres=false\n", kept)
 
-        page.driver.refresh()
+        page.reload()
         page.waitframes(10)
         self.assertIn("gr.internalres=false\n", page.script("return FS.readFile('/save.cfg', {encoding: 'utf8'})"))
         self.assertFalse(blocky(page.picture()))  # drawn at the window's size

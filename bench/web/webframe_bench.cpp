@@ -42,7 +42,14 @@ void report()
     double empty = median(emptytimes), world = median(worldtimes);
     printf("median of %d frames: empty %.2f ms, world %.2f ms, world / empty %.2f\n", PAIRS, empty, world,
            world / empty);
-    EM_ASM({ Module.benchresult = {empty : $0, world : $1}; }, empty, world);
+    // No comma may stand in the script: EM_ASM is a macro.
+    EM_ASM(
+        {
+            Module.benchresult = {};
+            Module.benchresult.empty = $0;
+            Module.benchresult.world = $1;
+        },
+        empty, world);
 }
 
 void step()
