@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game's page in a real headless Chromium, drawing through WebGL 2 in SwiftShader.
 
-    browser_test.py <build-web dir> <webreference program>
+    browser_test.py <build-web dir> <webreference program> [test name...]
 
 The page is served from loopback by a server of the test's own. Keys and clicks go through
 Chromium's WebDriver as a player's do; pictures are screenshots of the canvas. The start
@@ -103,6 +103,7 @@ class Page:
     def close(self):
         self.driver.quit()
         self.server.shutdown()
+        self.server.server_close()
         self.profile.cleanup()
 
     def open(self):
@@ -271,4 +272,4 @@ def blocky(picture):
 
 if __name__ == "__main__":
     PAGEDIR, WEBREFERENCE = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

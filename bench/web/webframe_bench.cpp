@@ -2,10 +2,12 @@
 //
 // The start view's frames of the real frame loop, each paired with an empty frame drawn
 // right before it: the same 380 x 240 canvas and 360 x 240 target, only cleared, presented
-// through the same screen shader. WebGL draws in the browser's GPU process, so each frame
-// ends with glFinish, which waits for that work: the times are the frames' whole cost. The
-// page's speed swings with the machine's load; the ratio of the two in one run holds.
-// When done, the medians go to the console and to Module.benchresult for web_bench.py.
+// through the same screen shader. WebGL draws in the browser's GPU process, so each timed
+// frame flushes raylib's batch and waits for the drawing with glFinish. raylib's EndDrawing
+// then yields to the browser (its event polling sleeps, under ASYNCIFY), which may paint the
+// page meanwhile: that part is left out of both, as is the browser's own compositing. The
+// page's speed swings with the machine's load; the ratio of the two in one run holds. When
+// done, the medians go to the console and to Module.benchresult for web_bench.py.
 #include "game/game.h"
 
 #include <GLES3/gl3.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <emscripten.h>
 #include <raylib.h>
+#include <rlgl.h>
 #include <vector>
 
 namespace {
@@ -28,7 +31,26 @@ void emptyframe()
     BeginTextureMode(rndr);
     ClearBackground(clra);
     EndTextureMode();
-    presentframe();
+}
+
+void worldframe()
+{
+    updateframe();
+    drawframe();
+}
+
+// One frame, timed up to the end of its drawing; milliseconds.
+double timed(void (*frame)())
+{
+    double start = emscripten_get_now();
+    frame();
+    BeginDrawing();
+    drawtarget({0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())});
+    rlDrawRenderBatchActive();
+    glFinish();
+    double end = emscripten_get_now();
+    EndDrawing();
+    return end - start;
 }
 
 double median(std::vector<double> values)
@@ -58,15 +80,8 @@ void step()
         render();
         return;
     }
-    double start = emscripten_get_now();
-    emptyframe();
-    glFinish();
-    double between = emscripten_get_now();
-    render();
-    glFinish();
-    double end = emscripten_get_now();
-    emptytimes.push_back(between - start);
-    worldtimes.push_back(end - between);
+    emptytimes.push_back(timed(emptyframe));
+    worldtimes.push_back(timed(worldframe));
     if (static_cast<int>(worldtimes.size()) < PAIRS) return;
     emscripten_cancel_main_loop();
     report();
