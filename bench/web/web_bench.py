@@ -7,7 +7,8 @@ Prints, each as a ratio measured side by side in one run (absolute times swing w
 machine's load): the time from navigation to the first drawn frame of the game's page over
 that of an empty raylib page of the same shape (rounds of one each, alternately, with the
 browser's cache off, median of each); the world's frame over an empty frame drawn in the same
-page (webframe_bench, medians of 300 pairs); and the size of the unpacked build.
+page (webframe_bench, 300 pairs: the ratio of the medians and of the totals, since the
+browser's clock is coarse beside an empty frame); and the size of the unpacked build.
 """
 
 import functools
@@ -108,8 +109,9 @@ def main():
 
             driver.get(base + "bench/webframe_bench.html")
             result = waitfor(driver, "Module.benchresult")
-            print("frame, median of 300 pairs in one page: world %.2f ms, empty %.2f ms, ratio %.2f "
-                  "(target at most 5, aim 4)" % (result["world"], result["empty"], result["world"] / result["empty"]))
+            print("frame, 300 pairs in one page: median world %.2f ms, empty %.2f ms; world / empty: medians %.2f, "
+                  "totals %.2f (target at most 5, aim 4)" % (result["world"], result["empty"],
+                                                              result["world"] / result["empty"], result["totals"]))
         finally:
             driver.quit()
             server.shutdown()

@@ -3,11 +3,13 @@
 // The start view's frames of the real frame loop, each paired with an empty frame drawn
 // right before it: the same 380 x 240 canvas and 360 x 240 target, only cleared, presented
 // through the same screen shader. WebGL draws in the browser's GPU process, so each timed
-// frame flushes raylib's batch and waits for the drawing with glFinish. raylib's EndDrawing
+// frame flushes raylib's batch and reads a pixel back, which waits for the drawing. raylib's EndDrawing
 // then yields to the browser (its event polling sleeps, under ASYNCIFY), which may paint the
 // page meanwhile: that part is left out of both, as is the browser's own compositing. The
-// page's speed swings with the machine's load; the ratio of the two in one run holds. When
-// done, the medians go to the console and to Module.benchresult for web_bench.py.
+// page's speed swings with the machine's load; the ratio of the two in one run holds. The
+// browser's clock ticks in steps of 0.1 ms, coarse beside an empty frame, so the totals of
+// all the frames are given beside the medians. When done, they go to the console and to
+// Module.benchresult for web_bench.py.
 #include "game/game.h"
 
 #include <GLES3/gl3.h>
@@ -47,7 +49,8 @@ double timed(void (*frame)())
     BeginDrawing();
     drawtarget({0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())});
     rlDrawRenderBatchActive();
-    glFinish();
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     double end = emscripten_get_now();
     EndDrawing();
     return end - start;
@@ -59,19 +62,27 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double total(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (double value : values) sum += value;
+    return sum;
+}
+
 void report()
 {
     double empty = median(emptytimes), world = median(worldtimes);
-    printf("median of %d frames: empty %.2f ms, world %.2f ms, world / empty %.2f\n", PAIRS, empty, world,
-           world / empty);
+    printf("%d frames: median empty %.2f ms, world %.2f ms; world / empty: medians %.2f, totals %.2f\n", PAIRS, empty,
+           world, world / empty, total(worldtimes) / total(emptytimes));
     // No comma may stand in the script: EM_ASM is a macro.
     EM_ASM(
         {
             Module.benchresult = {};
             Module.benchresult.empty = $0;
             Module.benchresult.world = $1;
+            Module.benchresult.totals = $2;
         },
-        empty, world);
+        empty, world, total(worldtimes) / total(emptytimes));
 }
 
 void step()
