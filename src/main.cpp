@@ -16,6 +16,7 @@ static void finish() { close(); }
 
 int main(int, char**)
 {
+    ignorebrokenconsole();
     catchquitsignals();
     init();
     runframes(frame, finish);

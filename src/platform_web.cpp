@@ -1,7 +1,8 @@
-// platform_web: the platform functions in a browser (WebAssembly through emscripten). See
-// platform.h; platform_web.js is their side in the page's JavaScript.
+// platform_web: the frame loop, the shaders' version, the keys, the timing counter and the
+// settings' storage in a browser (WebAssembly through emscripten), beside platform_posix.cpp.
+// See platform.h; platform_web.js is their side in the page's JavaScript.
 //
-// A page has no signals and no end the game hears of: the tab is closed or reloaded. So
+// A page has no end the game hears of: the tab is closed or reloaded. So
 // the settings are written whenever one changes and when the page is hidden, each time
 // into the page's storage as well (an IndexedDB-backed folder that survives a reload).
 #include "platform.h"
@@ -19,10 +20,6 @@ const char SHADERVERSION[] = "#version 300 es\nprecision highp float;";
 const int RELOADKEY = KEY_F9;
 // The page is called once per repaint; a cap of raylib's own would only sleep inside it.
 const bool SYSTEMPACESFRAMES = true;
-
-void catchquitsignals() {}
-
-bool quitsignalled() { return false; }
 
 // emscripten starts with a file mode creation mask of 0777, so every file the game wrote
 // would have no permissions at all; its file system enforces them, and save.cfg could not

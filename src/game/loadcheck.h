@@ -8,10 +8,23 @@
 // settings to another directory. Each check below says what is wrong with such a file, in
 // words, or returns an empty string when raylib's loader can be given it. A missing or
 // empty file passes: raylib refuses it safely and reports it in its own log line.
+//
+// Every file raylib reads is read through readresource: a FIFO or a device under res/ would
+// block the game or fill its memory.
 #pragma once
+
+#include "../platform.h"
 
 #include <raylib.h>
 #include <string>
+
+// The bytes of a resource file. Links are followed, since the installed game's res/ is a tree
+// of them, but only a regular file of a size a resource can have is read.
+fileread readresource(const std::string& path, std::string& bytes, std::string& why);
+
+// Has raylib read every file through readresource, from now on. A file refused gets one line
+// of the game's; one that is missing or empty, raylib's usual line.
+void readresourcesregularonly();
 
 // A bitmap font descriptor (text .fnt) at path; its page pictures are decoded to learn
 // their sizes.

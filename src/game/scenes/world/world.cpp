@@ -35,6 +35,7 @@ Image skybox;
 Texture skytexture;
 Texture playercursor;
 Texture toolbar;
+bool toolbaropaque;
 Shader toolbarshader;
 Font debugfont;
 Font menufont;
@@ -72,6 +73,7 @@ static const char TILEMAPPICTURE[] = "tilemap.bmp";
 static const char TILESHADER_VS[] = "res/shaders/tile.vs";
 static const char TILESHADER_FS[] = "res/shaders/tile.fs";
 static const char GROUNDMODEL[] = "res/models/world.obj";
+static const char STATUSBAR[] = "res/images/menubar.png";
 
 // An image of size x size bytes of UNBUILT, described as RGBA a quarter as wide: four tiles
 // to a pixel, the layout the painted map may come in too.
@@ -169,6 +171,27 @@ static Model loadgroundmodel()
     return ground;
 }
 
+static bool everypixelopaque(const Image& image)
+{
+    Color* colours = LoadImageColors(image);
+    bool opaque = colours != nullptr;
+    for (int i = 0; opaque && i < image.width * image.height; i++) opaque = colours[i].a == 255;
+    UnloadImageColors(colours);
+    return opaque;
+}
+
+// The status bar, and whether it hides what lies behind it: only then is the world not
+// drawn there.
+static Texture loadstatusbar(bool& opaque)
+{
+    Image image = LoadImage(STATUSBAR);
+    opaque = image.data && everypixelopaque(image);
+    Texture texture = {};
+    if (image.data) texture = LoadTextureFromImage(image);
+    UnloadImage(image);
+    return texture;
+}
+
 static Camera3D perspective(Vector3 position, float fovy)
 {
     return {position, STARTTARGET, {0, 1, 0}, fovy, CAMERA_PERSPECTIVE};
@@ -189,7 +212,7 @@ void map::init()
     toolbarshader = loadshader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
     playercursor = LoadTexture("res/images/playercursor.png");
     debugfont = loadcheckedfont("res/fonts/kipsynth.ttf");
-    toolbar = LoadTexture("res/images/menubar.png");
+    toolbar = loadstatusbar(toolbaropaque);
     rlSetClipPlanes(NEARPLANE, FARPLANE);
     tilesheet = LoadTexture(TILESHEET);
     sheetfile = TILESHEET;
