@@ -16,5 +16,8 @@ echo "test: sanitizer build"
 ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
 echo "test: fuzzing"
 "$root/scripts/fuzz.sh"
+echo "test: browser"
+"$root/scripts/web.sh" tests
+ctest --test-dir "$root/build-web" --output-on-failure
 echo "test: windows"
 "$root/scripts/windows.sh" test

@@ -5,12 +5,20 @@
 
 #include <raylib.h>
 
+static bool frame()
+{
+    if (WindowShouldClose() || quitrequested()) return false;
+    render();
+    return true;
+}
+
+static void finish() { close(); }
+
 int main(int, char**)
 {
     ignorebrokenconsole();
     catchquitsignals();
     init();
-    while (!WindowShouldClose() && !quitrequested()) render();
-    close();
+    runframes(frame, finish);
     return 0;
 }

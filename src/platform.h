@@ -1,10 +1,12 @@
 // platform: what differs between the systems the game runs on, behind one header.
 //
 // The game's code calls these and nothing system-specific; each system has one source
-// file that implements them (platform_posix.cpp for Linux, platform_windows.cpp for
-// Windows). Whatever a new system needs goes here, not into #ifdefs across the game. What
-// the game refuses, the lines it prints and its size limits stay in the game's own code:
-// these functions only say what happened.
+// file or two that implement them: platform_posix.cpp (Linux and the browser, whose
+// emscripten provides the POSIX calls) or platform_windows.cpp for files, signals and the
+// console, and platform_desktop.cpp (Linux, Windows) or platform_web.cpp (the browser) for
+// the frame loop, the shaders and the keys. Whatever a new system needs goes here, not into
+// #ifdefs across the game. What the game refuses, the lines it prints and its size limits
+// stay in the game's own code: these functions only say what happened.
 //
 // Before the game's own code runs (its global objects included), the standard input,
 // output and error are made to exist, on the null device where they were closed, so that
@@ -12,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Turns SIGINT, SIGTERM and SIGHUP (or the system's equivalents) into quit requests: the
@@ -80,3 +83,27 @@ const char* windowrequirement();
 // most memory it has held at once, in megabytes (for the benchmarks).
 double processorms();
 long peakresidentmb();
+
+// Calls eachframe() once for every frame shown until it returns false, then atend(). A desktop
+// loops; a browser hands the page its frames one at a time, and the call may return before
+// the first one.
+void runframes(bool (*eachframe)(), void (*atend)());
+
+// Whether runframes hands out one frame per display refresh by itself, as a browser does.
+extern const bool SYSTEMPACESFRAMES;
+
+// A counter that only climbs, for timing stretches of work in the log: the processor's
+// time-stamp counter where there is one, nanoseconds elsewhere.
+uint64_t cyclecount();
+
+// The first line of every shader the game loads: the GLSL version this system's OpenGL
+// takes, with the default precision where the language asks for one.
+extern const char SHADERVERSION[];
+
+// The key that reloads the tile shader and the painted map: F11, unless the system keeps
+// F11 for itself.
+extern const int RELOADKEY;
+
+// A setting was changed by the player. Where the game may be ended without a chance to save
+// (a browser tab), the settings are saved at once; elsewhere when the game ends.
+void settingschanged();

@@ -1,4 +1,5 @@
-// platform_posix: the platform functions on a POSIX system (Linux). See platform.h.
+// platform_posix: the platform functions made of POSIX system calls: signals, the console and
+// files, on Linux and in the browser (emscripten provides them). See platform.h.
 #include "platform.h"
 
 #include <cerrno>

@@ -5,6 +5,7 @@
 #include "../platform.h"
 #include "../term.h"
 #include "loadcheck.h"
+#include "shader.h"
 #include "scenes/mainmenu.h"
 #include "scenes/world/_render.h"
 #include "scenes/world/world.h"
@@ -35,6 +36,7 @@ bool quitrequested() { return quit || quitsignalled(); }
 
 int framecap()
 {
+    if (SYSTEMPACESFRAMES) return 0;
     int rate = GetMonitorRefreshRate(GetCurrentMonitor());
     return rate > 0 ? rate : UNREPORTEDRATE;
 }
@@ -87,7 +89,7 @@ static void requireresources()
 // nothing is presented through it; the default shader presents the target unchanged.
 static Shader loadscreenshader()
 {
-    Shader shader = LoadShader("res/shaders/screen.vs", "res/shaders/screen.fs");
+    Shader shader = loadshader("res/shaders/screen.vs", "res/shaders/screen.fs");
     if (shader.id != 0) return shader;
     UnloadShader(shader);
     return {rlGetShaderIdDefault(), rlGetShaderLocsDefault()};
@@ -156,15 +158,18 @@ void drawframe()
     EndTextureMode();
 }
 
-// The target stretched over the whole window, flipped the right way up.
+void drawtarget(Rectangle area)
+{
+    BeginShaderMode(shd);
+    Rectangle source = {0, 0, static_cast<float>(rndr.texture.width), -static_cast<float>(rndr.texture.height)};
+    DrawTexturePro(rndr.texture, source, area, {0, 0}, 0, WHITE);
+    EndShaderMode();
+}
+
 void presentframe()
 {
     BeginDrawing();
-    BeginShaderMode(shd);
-    Rectangle source = {0, 0, static_cast<float>(rndr.texture.width), -static_cast<float>(rndr.texture.height)};
-    Rectangle window = {0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-    DrawTexturePro(rndr.texture, source, window, {0, 0}, 0, WHITE);
-    EndShaderMode();
+    drawtarget({0, 0, static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())});
     EndDrawing();
 }
 

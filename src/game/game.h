@@ -24,7 +24,9 @@ extern int16_t col;                // phase of the background colour cycle
 extern bool quit;                  // the player asked to end the game
 
 bool quitrequested();  // by the player or by a signal
-int framecap();        // frames a second: the display's refresh rate, or 60 where it reports none
+// Frames a second: the display's refresh rate, or 60 where it reports none; 0 (no cap of the
+// game's own) where the system hands out one frame per refresh itself.
+int framecap();
 
 // A point in design units, as the menus hit-test it.
 struct designpoint {
@@ -48,3 +50,5 @@ void updateclra();
 void updateframe();   // the scene's update, the target's size, a scene switch, the colour
 void drawframe();     // the scene into the off-screen target
 void presentframe();  // the target over the window
+// The target stretched over area through the screen shader, flipped the right way up.
+void drawtarget(Rectangle area);

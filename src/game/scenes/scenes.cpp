@@ -3,6 +3,7 @@
 #include "scenes.h"
 
 #include "../../globals.h"
+#include "../../platform.h"
 #include "../../term.h"
 #include "../game.h"
 #include "mainmenu.h"
@@ -229,6 +230,7 @@ static void toggleinternalres()
 {
     cfg.internalres = !cfg.internalres;
     showstate(0, cfg.internalres);
+    settingschanged();
 }
 
 static void togglevsync()

@@ -1,6 +1,7 @@
 // _texturegen: the animated tiles and the sky. See _texturegen.h.
 #include "_texturegen.h"
 
+#include "../../../platform.h"
 #include "../../../term.h"
 #include "../../io.h"
 #include "_render.h"
@@ -15,7 +16,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <x86intrin.h>
 
 const char* sheetfile = "res/images/tilesheet.png";
 FastNoiseLite texturenoise(1337);
@@ -507,9 +507,9 @@ void updatetextures()
 {
     dragx += 0.5f;
     dragz += 1.5f;
-    unsigned long long start = __rdtsc();
+    unsigned long long start = cyclecount();
     paintedtextures painted = painttextures();
-    unsigned long long end = __rdtsc();
+    unsigned long long end = cyclecount();
     format_number(static_cast<long long>(end - start), buf);
     success("cycles: %s", buf);
     uploadsheet(painted.sheet);

@@ -1,6 +1,7 @@
 // _update: the world scene's update step and the building of the tile grid. See _update.h.
 #include "_update.h"
 
+#include "../../../platform.h"
 #include "../../../term.h"
 #include "../../io.h"
 #include "../../loadcheck.h"
@@ -15,7 +16,6 @@
 #include <raymath.h>
 #include <cstring>
 #include <string>
-#include <x86intrin.h>
 
 float sped = 0;
 bool thirdperson = false;
@@ -186,13 +186,13 @@ void map::updatechunks()
     // Time-stamp counter readings: "cycles" spans them all, "terrain gen cycles" the
     // generation. The "set cycles" readings are taken back to back and time nothing but
     // the reading of the counter.
-    uint64_t a = __rdtsc();
-    uint64_t b = __rdtsc();
+    uint64_t a = cyclecount();
+    uint64_t b = cyclecount();
     if (generate && size >= CHUNK) generatechunks(tiles, size);
-    uint64_t c = __rdtsc();
-    uint64_t d = __rdtsc();
-    uint64_t e = __rdtsc();
-    uint64_t f = __rdtsc();
+    uint64_t c = cyclecount();
+    uint64_t d = cyclecount();
+    uint64_t e = cyclecount();
+    uint64_t f = cyclecount();
 
     if (painted.data) {
         UnloadImage(tilemaptx);
@@ -341,7 +341,7 @@ void map::followthird()
 static const int TICKPERIOD = 61;  // updates from one texture tick to the next
 static const int DAYPARTS = 6;
 
-// F11: a fresh tile shader from disk, and a rebuild of the world from the painted map.
+// The reload key (F11 on the desktop): a fresh tile shader from disk, and a rebuild of the world from the painted map.
 static void reload(map& world)
 {
     world.mustupdate = true;
@@ -405,7 +405,7 @@ static void ticktextures()
 
 void map::update()
 {
-    if (IsKeyPressed(KEY_F11)) reload(*this);
+    if (IsKeyPressed(RELOADKEY)) reload(*this);
     if (mustupdate) {
         updatechunks();
         mustupdate = false;

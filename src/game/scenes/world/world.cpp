@@ -6,6 +6,7 @@
 #include "../../../term.h"
 #include "../../io.h"
 #include "../../loadcheck.h"
+#include "../../shader.h"
 #include "_render.h"
 #include "_texturegen.h"
 #include "_update.h"
@@ -133,7 +134,7 @@ static void locatetileuniforms()
 void loadtileshader()
 {
     UnloadShader(tilemat.shader);
-    tilemat.shader = LoadShader(TILESHADERVS, TILESHADERFS);
+    tilemat.shader = loadshader(TILESHADERVS, TILESHADERFS);
     locatetileuniforms();
 }
 
@@ -208,7 +209,7 @@ void map::init()
     cameras[1] = &third;
     tilemapp = LoadTextureFromImage(tilemaptx);
     tilemat = LoadMaterialDefault();
-    toolbarshader = LoadShader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
+    toolbarshader = loadshader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
     playercursor = LoadTexture("res/images/playercursor.png");
     debugfont = loadcheckedfont("res/fonts/kipsynth.ttf");
     toolbar = loadstatusbar(toolbaropaque);
