@@ -205,7 +205,9 @@ std::vector<std::vector<Color>> wholechain(const Image& image, int levels)
 // show here.
 TEST(SheetMipmaps, EveryLevelIsWhatAWholeRebuildGives)
 {
-    const int LEVELS = 5;  // a 16-texel cell halves four times
+    // A 256-texel sheet halves down to 1 x 1: the chain is complete, as OpenGL ES (a browser)
+    // needs it to be, past the fifth level, where one texel is one 16-texel cell.
+    const int LEVELS = 9;
     startgame();
     const struct {
         const char* step;

@@ -8,6 +8,7 @@
 #include "tiles.h"
 #include "world.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -380,7 +381,13 @@ static unsigned char* chaintexel(const chainlevel& mip, int x, int line)
     return chain.data() + mip.start + (static_cast<size_t>(line) * mip.width + x) * SHEETCHANNELS;
 }
 
-// Lays the levels out for the sheet's size; the buffer grows only for a larger sheet.
+// Where the levels that halve cells evenly end, and the tail of the chain begins.
+static size_t celllevels;
+
+// Lays the levels out for the sheet's size; the buffer grows only for a larger sheet. A
+// chain of more than one level goes on down to 1 x 1 past the cell levels: OpenGL ES (a
+// browser's WebGL) takes a chain that stops early for an incomplete texture, and draws it
+// black. The ground never reads those last levels, whose texels mix cells.
 static void layoutchain()
 {
     chainlevels.clear();
@@ -391,7 +398,36 @@ static void layoutchain()
         end += static_cast<size_t>(width) * height * SHEETCHANNELS;
         if (cell % 2 != 0 || width % 2 != 0 || height % 2 != 0) break;
     }
+    celllevels = chainlevels.size();
+    while (celllevels > 1 && (width > 1 || height > 1)) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        chainlevels.push_back({end, width, height});
+        end += static_cast<size_t>(width) * height * SHEETCHANNELS;
+    }
     chain.resize(end);
+}
+
+// The levels past the cell levels, each made whole from the one before: a texel is the
+// mean of the texels of the level before that fall inside it.
+static void maketail()
+{
+    for (size_t mip = celllevels; mip < chainlevels.size(); mip++) {
+        const chainlevel &above = chainlevels[mip - 1], &below = chainlevels[mip];
+        int spanx = above.width / below.width, spany = above.height / below.height;
+        for (int line = 0; line < below.height; line++) {
+            unsigned char* to = chaintexel(below, 0, line);
+            for (int x = 0; x < below.width; x++) {
+                for (int c = 0; c < SHEETCHANNELS; c++, to++) {
+                    int sum = 0;
+                    for (int dy = 0; dy < spany; dy++)
+                        for (int dx = 0; dx < spanx; dx++)
+                            sum += chaintexel(above, x * spanx + dx, line * spany + dy)[c];
+                    *to = static_cast<unsigned char>((sum + spanx * spany / 2) / (spanx * spany));
+                }
+            }
+        }
+    }
 }
 
 // The area of the sheet into level 0, then halved into each level after it: every texel
@@ -403,7 +439,7 @@ static void makemipmaps(sheetarea area)
         const unsigned char* from = pixels + (static_cast<size_t>(line) * sheet.width + area.x) * SHEETCHANNELS;
         memcpy(chaintexel(chainlevels[0], area.x, line), from, static_cast<size_t>(area.width) * SHEETCHANNELS);
     }
-    for (size_t mip = 1; mip < chainlevels.size(); mip++) {
+    for (size_t mip = 1; mip < celllevels; mip++) {
         area = halved(area);
         const chainlevel& above = chainlevels[mip - 1];
         for (int line = area.y; line < area.y + area.height; line++) {
@@ -447,6 +483,7 @@ static void remakesheettexture()
 {
     layoutchain();
     makemipmaps({0, 0, sheet.width, sheet.height});
+    maketail();
     sendchain();
     chainfitssheet = true;
 }
@@ -455,6 +492,7 @@ static void remakesheettexture()
 static void updatesheettexture()
 {
     for (const sheetarea& area : repaintedareas()) makemipmaps(area);
+    maketail();
     sendchain();
 }
 
