@@ -140,7 +140,7 @@ void loadsheet(const char* file)
 {
     UnloadTexture(tilesheet);
     UnloadImage(sheet);
-    tilesheet = LoadTexture(file);
+    tilesheet = loadcheckedtexture(file);
     sheet = LoadImageFromTexture(tilesheet);
     sheetfile = file;
 }
@@ -180,17 +180,17 @@ void map::init()
     camera = perspective(FIRSTPERSONSTART, cfg.fov);
     third = perspective(THIRDPERSONSTART, static_cast<float>(cfg.fov * THIRDPERSONZOOM));
     skycolor = WHITE;
-    skybox = LoadImage("res/images/sky.png");
+    skybox = loadcheckedimage("res/images/sky.png");
     cameras[0] = &camera;
     cameras[1] = &third;
     tilemapp = LoadTextureFromImage(tilemaptx);
     tilemat = LoadMaterialDefault();
     toolbarshader = LoadShader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
-    playercursor = LoadTexture("res/images/playercursor.png");
+    playercursor = loadcheckedtexture("res/images/playercursor.png");
     debugfont = loadcheckedfont("res/fonts/kipsynth.ttf");
-    toolbar = LoadTexture("res/images/menubar.png");
+    toolbar = loadcheckedtexture("res/images/menubar.png");
     rlSetClipPlanes(NEARPLANE, FARPLANE);
-    tilesheet = LoadTexture(TILESHEET);
+    tilesheet = loadcheckedtexture(TILESHEET);
     sheetfile = TILESHEET;
     loadtileshader();
     locatetoolbaruniforms();
