@@ -437,6 +437,19 @@ int countof(const std::string& text, const std::string& part)
 }
 
 const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
+// raylib's line as the world's first update sends up the tile grid: the frame loop runs.
+const char FIRSTUPDATE[] = "(1024x1024 | GRAYSCALE | 1 mipmaps)";
+
+// Waits at most a minute for the output to hold the text; false when the game ended first.
+bool waitforoutput(const Program& game, const std::string& text, int count = 1)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (countof(outputsofar(game), text) < count) {
+        if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
 
 // Plays the running game: the world for a while, then Escape, "exit" in the pause menu,
 // and the main menu until its sky has shown MENUSKYFRAMES frames. False when the main menu
@@ -444,19 +457,16 @@ const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every fram
 bool play(const PrivateDisplay& display, const Program& game)
 {
     std::string window = findwindow(display, game.pid);
-    if (window.empty()) return false;
+    // Keys sent while the game still loads would arrive, down and up, in its first poll of
+    // the input, and never be seen: on a loaded machine loading takes seconds.
+    if (window.empty() || !waitforoutput(game, FIRSTUPDATE)) return false;
     std::this_thread::sleep_for(std::chrono::seconds(WORLDSECONDS));
     // Held for half a second each, so that a frame's poll of the input sees them down.
     runprogram({XDOTOOL, "windowfocus", "--sync", window,  "keydown",   "Escape",   "sleep", "0.5",
                 "keyup", "Escape",      "sleep",  "0.5",   "mousemove", "--window", window,  "190",
                 "190",   "mousedown",   "1",      "sleep", "0.5",       "mouseup",  "1"},
                "/", {"DISPLAY=" + display.name()});
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (countof(outputsofar(game), SKYFRAME) < MENUSKYFRAMES) {
-        if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
+    return waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
 }
 
 // The game's own lines at warning and error level, without their colours.
@@ -488,7 +498,7 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
     bool played = play(display, game);
     ProgramRun run = quitwithaltf4(display, game, 60);
 
-    EXPECT_TRUE(played) << "the main menu's sky never moved";
+    EXPECT_TRUE(played) << "the main menu's sky never moved:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(readfile(dir + "/save.cfg"), c.savedafter) << "save.cfg is not whole";
     std::vector<std::string> expected = BANNER, said = gamelines(run.output);
