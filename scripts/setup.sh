@@ -19,6 +19,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/vellmoran
 prefix=$cache/deps/raylib-6.0+ds_glfw-3.4_yyjson-0.10.0+ds
+# The sanitizer build links libraries built with the same sanitizers, so that a fault inside
+# raylib, GLFW or yyjson that the game's calls reach is caught where it happens.
+asanprefix=$prefix-asan
+SANITIZERFLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 
 say() { printf 'setup: %s\n' "$*"; }
 die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
@@ -93,11 +97,13 @@ prepare_private_apt() {
     private_apt update -qq >/dev/null || die "could not read the package lists of unstable and trixie"
 }
 
-# fetch <source package>/<suite> <orig tarball> <sha256>
+# fetch <source package>/<suite> <orig tarball> <sha256>: a tarball already in the cache is
+# only checked.
 fetch() {
     local src=$1 orig=$2 sum=$3 dir=$cache/sources
     mkdir -p "$dir"
     if [ ! -f "$dir/$orig" ]; then
+        [ -f "$cache/apt/sources.list" ] || prepare_private_apt
         # Single files of the archive (a .dsc, a Debian diff) sometimes answer 404 while the
         # orig tarball comes through; the tarball is all this build uses.
         (cd "$dir" && private_apt source --download-only -qq "$src" >/dev/null 2>&1) || true
@@ -106,19 +112,21 @@ fetch() {
     echo "$sum  $dir/$orig" | sha256sum --check --status || die "checksum mismatch for $orig"
 }
 
-# build_library <source dir> <build dir> <cmake options...>
+# build_library <install prefix> <C flags> <source dir> <build dir> <cmake options...>
 build_library() {
-    local source=$1 build=$2; shift 2
+    local into=$1 cflags=$2 source=$3 build=$4; shift 4
     cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-          -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-          -Wno-dev --log-level=WARNING "$@"
+          -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_INSTALL_PREFIX="$into" -DCMAKE_PREFIX_PATH="$into" \
+          -DCMAKE_C_FLAGS="$cflags" -Wno-dev --log-level=WARNING "$@"
     cmake --build "$build" -j "$(nproc)"
     cmake --install "$build" >/dev/null
 }
 
+# build_libraries <install prefix> <C flags>
 build_libraries() {
-    [ -f "$prefix/.complete" ] && return
-    say "building raylib 6.0, GLFW 3.4 and yyjson 0.10 into $prefix"
+    local into=$1 cflags=$2
+    [ -f "$into/.complete" ] && return
+    say "building raylib 6.0, GLFW 3.4 and yyjson 0.10 into $into"
     stage "downloading their Debian source packages" download_libraries
 
     local work
@@ -128,16 +136,17 @@ build_libraries() {
     tar -xf "$cache/sources/raylib_6.0+ds.orig.tar.gz" -C "$work"
     mkdir "$work/yyjson" && tar -xf "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" -C "$work/yyjson" --strip-components=1
 
-    stage "building GLFW 3.4" build_library "$work/glfw-3.4" "$work/glfw-build" -DGLFW_BUILD_WAYLAND=OFF \
-          -DGLFW_BUILD_X11=ON -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
-    stage "building raylib 6.0" build_library "$work/raylib-6.0+ds" "$work/raylib-build" -DUSE_EXTERNAL_GLFW=ON \
-          -DBUILD_EXAMPLES=OFF
-    stage "building yyjson 0.10" build_library "$work/yyjson" "$work/yyjson-build" -DYYJSON_BUILD_TESTS=OFF
-    touch "$prefix/.complete"
+    stage "building GLFW 3.4" build_library "$into" "$cflags" "$work/glfw-3.4" "$work/glfw-build" \
+          -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_X11=ON -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF \
+          -DGLFW_BUILD_DOCS=OFF
+    stage "building raylib 6.0" build_library "$into" "$cflags" "$work/raylib-6.0+ds" "$work/raylib-build" \
+          -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF
+    stage "building yyjson 0.10" build_library "$into" "$cflags" "$work/yyjson" "$work/yyjson-build" \
+          -DYYJSON_BUILD_TESTS=OFF
+    touch "$into/.complete"
 }
 
 download_libraries() {
-    prepare_private_apt
     fetch glfw3/trixie glfw3_3.4.orig.tar.gz c038d34200234d071fae9345bc455e4a8f2f544ab60150765d7704e08f3dac01
     fetch raylib/unstable raylib_6.0+ds.orig.tar.gz 48063be6305afd417a7f44fc588b2f266354cb30c0073ba8fb503d5a0429688e
     fetch yyjson/trixie yyjson_0.10.0+ds.orig.tar.xz ae6fde69a193e10afab426ef13f113d6903446405f9db9ee98bfb572bd6c961a
@@ -153,10 +162,16 @@ debian_flags() {
                    "-DCMAKE_EXE_LINKER_FLAGS=$(flag LDFLAGS)"
 }
 
-# configure_and_build <build dir> <cmake options...>; builds $targets only, when set
+# configure_and_build <build dir> <libraries' prefix> <cmake options...>; builds $targets
+# only, when set. A build configured against other libraries is configured afresh: CMake
+# keeps the places it found them in its cache.
 configure_and_build() {
-    local dir=$1; shift
-    stage "configuring $dir" cmake -S "$root" -B "$root/$dir" -DCMAKE_PREFIX_PATH="$prefix" --log-level=WARNING "$@"
+    local dir=$1 libraries=$2; shift 2
+    local cachefile=$root/$dir/CMakeCache.txt
+    if [ -f "$cachefile" ] && ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$libraries" "$cachefile"; then
+        rm "$cachefile"
+    fi
+    stage "configuring $dir" cmake -S "$root" -B "$root/$dir" -DCMAKE_PREFIX_PATH="$libraries" --log-level=WARNING "$@"
     stage "building $dir${targets:+ ($targets)}" cmake --build "$root/$dir" -j "$(nproc)" ${targets:+--target $targets}
 }
 
@@ -172,21 +187,24 @@ done
 # are usually installed.
 stage "checking the game's system packages" install_packages --no-install-recommends "${packages[@]}"
 if [ -n "$tests" ]; then stage "checking the tests' system packages" install_packages "${testpackages[@]}"; fi
-build_libraries
+build_libraries "$prefix" ""
+for configuration in "$@"; do
+    if [ "$configuration" = asan ]; then build_libraries "$asanprefix" "$SANITIZERFLAGS"; fi
+done
 mapfile -t flags < <(debian_flags)
 if [ -n "$tests" ]; then
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=ON "${flags[@]}"
+    configure_and_build build "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=ON "${flags[@]}"
 elif [ -f "$root/build/CMakeCache.txt" ]; then
     # An existing build keeps its choice of tests.
-    targets=game configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
+    targets=game configure_and_build build "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
 else
-    targets=game configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=OFF "${flags[@]}"
+    targets=game configure_and_build build "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=OFF "${flags[@]}"
 fi
 for configuration in "$@"; do
     case $configuration in
-        asan) configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLMORAN_SANITIZE=ON \
+        asan) configure_and_build build-asan "$asanprefix" -DCMAKE_BUILD_TYPE=Debug -DVELLMORAN_SANITIZE=ON \
                   -DVELLMORAN_GENERATE_RESOURCES=OFF ;;
-        fuzz) CC=clang CXX=clang++ targets=fuzzers configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        fuzz) CC=clang CXX=clang++ targets=fuzzers configure_and_build build-fuzz "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                   -DVELLMORAN_SANITIZE=ON -DVELLMORAN_FUZZ=ON -DVELLMORAN_GENERATE_RESOURCES=OFF ;;
     esac
 done
