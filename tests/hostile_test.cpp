@@ -160,7 +160,9 @@ const std::map<std::string, PictureReport>& picturereports()
     static const std::string UNREADABLE = "IMAGE: Failed to load image data";
     static const std::map<std::string, PictureReport> reports = {
         {"defaultplayer/player.png", {"", UNREADABLE}},
-        {"fonts/dos.png", {"", "FONT: [res/fonts/dos.fnt] Failed to load texture, reverted to default font"}},
+        {"fonts/dos.png",
+         {"font res/fonts/dos.fnt cannot be used: its page dos.png cannot be read; raylib's default font stands in",
+          ""}},
         {"images/coolworld.png",
          {"painted map res/images/coolworld.png is not a picture that can be decoded: the world is generated instead",
           ""}},

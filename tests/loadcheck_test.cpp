@@ -70,8 +70,7 @@ TEST(FontDescriptor, RefusesWhatRaylibWouldReadOutOfBounds)
          "the glyph of line 5 lies outside its page picture"},
         {"glyph on a page beyond", replaced(whole, "xadvance=8 page=0\nchar", "xadvance=8 page=1\nchar"),
          "the glyph of line 5 lies outside its page picture"},
-        // raylib copies nothing out of a page it cannot read, wherever the glyphs lie.
-        {"unreadable page", replaced(replaced(whole, "page.png", "missing.png"), "id=66 x=8", "id=66 x=99"), ""},
+        {"unreadable page", replaced(whole, "page.png", "missing.png"), "its page missing.png cannot be read"},
     };
     for (const auto& c : cases) {
         writefile(dir + "/font.fnt", c.text);

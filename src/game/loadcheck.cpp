@@ -98,7 +98,6 @@ static std::string glyphsproblem(descriptorlines& lines, int count, const fontca
             sscanf(line.c_str(), "char id=%i x=%i y=%i width=%i height=%i xoffset=%i yoffset=%i xadvance=%i page=%i",
                    &id, &x, &y, &width, &height, &xoffset, &yoffset, &xadvance, &page);
         if (read != 9) return TextFormat("line %d is not a complete glyph", lines.number);
-        if (!canvas.readable) continue;  // raylib copies nothing out of a picture it could not read
         long long top = y + static_cast<long long>(pageheight) * page;
         if (x < 0 || top < 0 || width < 0 || height < 0 || x + static_cast<long long>(width) > canvas.width ||
             top + height > canvas.height)
@@ -142,7 +141,10 @@ std::string bmfontproblem(const std::string& path)
     int count = 0;
     if (sscanf(chars, "count=%i", &count) < 1) return "";
     if (count < 1) return TextFormat("it counts %d glyphs", count);
-    return glyphsproblem(lines, count, pagecanvas(path, firstpage, pages, pagewidth, pageheight), pageheight);
+    // raylib would still cut every glyph out of a page it could not read, copying from nowhere.
+    fontcanvas canvas = pagecanvas(path, firstpage, pages, pagewidth, pageheight);
+    if (!canvas.readable) return TextFormat("its page %s cannot be read", firstpage.c_str());
+    return glyphsproblem(lines, count, canvas, pageheight);
 }
 
 //----------------------------------------------------------------------------------------
