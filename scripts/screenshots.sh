@@ -15,9 +15,5 @@ else
 fi
 cmake --build "$build" --target screenshots -j "$(nproc)"
 
-run=("$build/tools/screenshots/screenshots" "$root/res" "$root/docs/screenshots")
-if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -nolisten tcp" "${run[@]}"
-else
-    "${run[@]}"
-fi
+source "$root/scripts/display.sh"
+"$build/tools/screenshots/screenshots" "$root/res" "$root/docs/screenshots"

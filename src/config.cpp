@@ -3,18 +3,17 @@
 
 #include "term.h"
 
-#include <cerrno>
+#include "platform.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const char savefile[] = "save.cfg";
 
 // Nothing connects to the item server; its address is only kept in the file.
 static const char DEFAULT_ITEMSERVER[] = "localhost:64001";
+// The game writes a few hundred bytes; a file many times that is not its settings.
+static const size_t MAXSETTINGSBYTES = 64 * 1024;
 
 config::config()
 {
@@ -61,25 +60,39 @@ static void readline(config& c, const std::string& line)
     c.scale = true;
 }
 
-void config::load()
+// The settings are loaded twice at start, before main and again by the game's start-up: a
+// file that cannot be read is named once.
+static void notread(const std::string& problem)
 {
-    FILE* file = fopen(savefile, "r");
-    if (!file) return;
-    read(file);
-    fclose(file);
+    static std::string said;
+    if (problem == said) return;
+    said = problem;
+    warning("%s %s: not read, the default settings are used", savefile, problem.c_str());
 }
 
-void config::read(FILE* file)
+// Only a regular file is read, and a link is not followed: a FIFO would block the game before
+// its window opens, and a device feed it without end.
+void config::load()
+{
+    std::string text, why;
+    fileread result = readregularfile(savefile, MAXSETTINGSBYTES, false, text, why);
+    if (result == fileread::missing) return;
+    if (result != fileread::done) {
+        notread(why);
+        return;
+    }
+    read(text);
+}
+
+void config::read(const std::string& text)
 {
     firstlaunch = false;
-    char* buffer = nullptr;
-    size_t capacity = 0;
-    ssize_t length;
-    while ((length = getline(&buffer, &capacity, file)) != -1) {
-        if (length > 0 && buffer[length - 1] == '\n') length--;
-        readline(*this, std::string(buffer, static_cast<size_t>(length)));
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        readline(*this, text.substr(start, end - start));
+        start = end + 1;
     }
-    free(buffer);
 }
 
 static std::string settingstext(const config& c)
@@ -99,60 +112,31 @@ static std::string settingstext(const config& c)
     return text;
 }
 
-static void keptwarning(const char* why)
+// Says why the settings were not saved, and whether the file of an earlier save is still
+// there.
+static void notsaved(const std::string& why, bool kept)
 {
-    warning("could not save the settings to %s (%s); the previous file is kept", savefile, why);
-}
-
-// Writes the whole text to fd and closes it; false when any step failed.
-static bool writeall(int fd, const std::string& text)
-{
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        return false;
-    }
-    bool written =
-        fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return fclose(file) == 0 && written;
+    warning("could not save the settings to %s (%s)%s", savefile, why.c_str(),
+            kept ? "; the previous file is kept" : "");
 }
 
 // Where the folder forbids a temporary file beside save.cfg (a game folder the player may
 // not write, with a settings file they may), the file is written over in place.
-static void saveinplace(const std::string& text)
+static void saveinplace(const std::string& text, const std::string& folderwhy)
 {
-    int fd = open(savefile, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) {
-        keptwarning(strerror(errno));
-        return;
-    }
-    if (!writeall(fd, text)) warning("could not save the settings to %s (%s)", savefile, strerror(errno));
+    std::string why;
+    filewrite result = overwritefile(savefile, text, why);
+    if (result == filewrite::missing) notsaved(folderwhy, false);
+    else if (result != filewrite::done) notsaved(why, false);
 }
 
-// Writes to a temporary file beside save.cfg and renames it over the old one, so that a
-// failure half-way never costs the player their settings.
+// By a temporary file renamed over the old one, so that a failure half-way never costs the
+// player their settings, and a link at save.cfg is replaced rather than written through.
 void config::save()
 {
-    if (access(savefile, F_OK) == 0 && access(savefile, W_OK) != 0) {
-        keptwarning(strerror(errno));
-        return;
-    }
-    std::string temporary = std::string(savefile) + ".XXXXXX";
-    int fd = mkstemp(&temporary[0]);
-    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-        saveinplace(settingstext(*this));
-        return;
-    }
-    if (fd < 0) {
-        keptwarning(strerror(errno));
-        return;
-    }
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    if (!writeall(fd, settingstext(*this)) || rename(temporary.c_str(), savefile) != 0) {
-        int failure = errno;
-        unlink(temporary.c_str());
-        keptwarning(strerror(failure));
-    }
+    std::string text = settingstext(*this), why;
+    bool existed = fileexists(savefile);
+    filewrite result = replacefile(savefile, text, why);
+    if (result == filewrite::folderlocked) saveinplace(text, why);
+    else if (result != filewrite::done) notsaved(why, existed);
 }

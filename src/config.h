@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 // Constant-initialised: cfg's constructor reads it during static construction.
@@ -27,5 +26,5 @@ public:
     config();
     void load();
     void save();
-    void read(FILE* file);  // the lines of an open settings file, as load reads them
+    void read(const std::string& text);  // the lines of a settings file, as load reads them
 };

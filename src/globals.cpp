@@ -5,4 +5,4 @@ map world;
 mainmenu menum;
 config cfg;
 const char NAME[] = "vellmoran";
-const char VERSION[] = "0.03g";
+const char VERSION[] = VELLMORAN_VERSION;  // set by the build, from CMakeLists.txt

@@ -7,6 +7,7 @@
 
 int main(int, char**)
 {
+    ignorebrokenconsole();
     catchquitsignals();
     init();
     while (!WindowShouldClose() && !quitrequested()) render();

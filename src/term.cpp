@@ -7,13 +7,18 @@
 
 ErrorLevel level(1);
 
+// Set once a write to the console has failed: its reader has gone (the output was piped into
+// a program that has ended), and the game goes on without a console.
+static bool noconsole = false;
+
 // Prints prefix + info + suffix as one format, so that one call writes one whole line.
 static void logline(const char* prefix, const char* info, const char* suffix, va_list args)
 {
+    if (noconsole) return;
     std::string format = prefix;
     format += info;
     format += suffix;
-    vfprintf(stdout, format.c_str(), args);
+    if (vfprintf(stdout, format.c_str(), args) < 0 || ferror(stdout)) noconsole = true;
 }
 
 #define RESET "\x1b[0m\n"

@@ -109,11 +109,55 @@ TEST_F(ConfigTest, SavedSettingsReadBackUnchanged)
     EXPECT_EQ(again.itemserver, "example:1=2");
 }
 
-TEST_F(ConfigTest, ALongLineWithoutLineFeed)
+// Only a regular file is read as the settings, and a link is not followed: a FIFO would
+// block the game before its window opens, a device would feed it without end. Each gives
+// the defaults and one line, however often the settings are loaded.
+struct UnreadCase {
+    const char* name;
+    void (*make)();
+    const char* problem;
+};
+
+const UnreadCase UNREAD_CASES[] = {
+    {"a FIFO", [] { ASSERT_EQ(mkfifo("save.cfg", 0644), 0); }, "is a FIFO"},
+    {"a link to /dev/zero", [] { ASSERT_EQ(symlink("/dev/zero", "save.cfg"), 0); }, "is a symbolic link"},
+    {"a folder", [] { ASSERT_EQ(mkdir("save.cfg", 0755), 0); }, "is a folder"},
+    {"10 MB", [] { writefile("save.cfg", "gr.fov=55\n" + std::string(10 * 1024 * 1024, 'x')); }, "is over 65536 bytes"},
+};
+
+TEST_F(ConfigTest, WhatIsNotASettingsFileGivesTheDefaultsAndOneLine)
 {
-    writefile("save.cfg", "gr.fov=55\n" + std::string(10 * 1024 * 1024, 'x'));
+    for (const UnreadCase& test : UNREAD_CASES) {
+        SCOPED_TRACE(test.name);
+        harness::scratchdir();
+        test.make();
+        std::string output = harness::capturestdout([] {
+            config c;
+            c.load();
+            EXPECT_EQ(c.fov, 80);
+            EXPECT_TRUE(c.firstlaunch);
+        });
+        EXPECT_EQ(output, std::string("\x1b[33msave.cfg ") + test.problem +
+                              ": not read, the default settings are used\x1b[0m\n");
+    }
+}
+
+// The settings are written by a temporary file renamed over save.cfg: a link there is
+// replaced, not written through, and the player's permission bits stay.
+TEST_F(ConfigTest, ASaveReplacesALinkAndKeepsThePermissionBits)
+{
+    writefile("elsewhere", "someone else's\n");
+    ASSERT_EQ(symlink("elsewhere", "save.cfg"), 0);
     config c;
-    EXPECT_EQ(c.fov, 55);
+    c.save();
+    EXPECT_EQ(readfile("elsewhere"), "someone else's\n");
+    EXPECT_EQ(readfile("save.cfg"), DEFAULT_TEXT);
+
+    chmod("save.cfg", 0600);
+    c.save();
+    struct stat status = {};
+    ASSERT_EQ(stat("save.cfg", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 // When save.cfg cannot be replaced, the old one stays whole, no temporary file is left
@@ -147,7 +191,7 @@ struct LockedCase {
     const char* before;  // save.cfg before the save, or nullptr for none
     bool playerowns;     // save.cfg belongs to the player, who may write it
     const char* after;   // save.cfg after the save, or nullptr for none
-    bool warned;
+    const char* said;    // the whole warning line, or nullptr for none
 };
 
 // The default text but for the field of view the player changed.
@@ -156,10 +200,16 @@ const std::string CHANGED = [] {
     return text.replace(text.find("gr.fov=80"), 9, "gr.fov=33");
 }();
 
+// Longer than what the game writes, so that what is written in place must be cut.
+const std::string LONGER = "gr.fov=70\n#" + std::string(1000, '#') + "\n";
+
+// Where no save.cfg stood, no previous file can be kept.
 const LockedCase LOCKED_CASES[] = {
-    {"a writable save.cfg is written in place", "gr.fov=70\n", true, CHANGED.c_str(), false},
-    {"no save.cfg and none can be made", nullptr, false, nullptr, true},
-    {"a save.cfg the player may not write", "gr.fov=70\n", false, "gr.fov=70\n", true},
+    {"a writable save.cfg is written in place, cut to its new length", LONGER.c_str(), true, CHANGED.c_str(), nullptr},
+    {"no save.cfg and none can be made", nullptr, false, nullptr,
+     "could not save the settings to save.cfg (Permission denied)"},
+    {"a save.cfg the player may not write", "gr.fov=70\n", false, "gr.fov=70\n",
+     "could not save the settings to save.cfg (Permission denied); the previous file is kept"},
 };
 
 // Runs save() with the field of view changed to 33 as the user nobody, in a child process.
@@ -195,7 +245,7 @@ TEST(ConfigLocked, AFolderThePlayerMayNotWrite)
             }
         }
         std::string output = harness::capturestdout(saveasnobody);
-        EXPECT_EQ(output.find("could not save the settings to save.cfg") != std::string::npos, test.warned) << output;
+        EXPECT_EQ(output, test.said ? std::string("\x1b[33m") + test.said + "\x1b[0m\n" : "");
         if (test.after) {
             EXPECT_EQ(readfile("save.cfg"), test.after);
         } else {

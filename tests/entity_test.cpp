@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace harness;
@@ -14,7 +15,7 @@ namespace {
 
 const char DEFINITION[] = "res/defaultplayer/player.json";
 
-enum Kind { FILE_WITH_TEXT, NO_FILE, DIRECTORY };
+enum Kind { FILE_WITH_TEXT, NO_FILE, DIRECTORY, FIFO };
 
 struct Case {
     const char* what;
@@ -53,7 +54,9 @@ TEST(PlayerDefinition, EachKindOfFileGivesItsFields)
         {"huge file", FILE_WITH_TEXT, "{\"name\":\"Ann\",\"description\":\"" + HUGE_DESCRIPTION + "\"}", "", "", false,
          true},
         {"missing file", NO_FILE, "", "", "", false, false},
-        {"a directory", DIRECTORY, "", "", "", false, false},
+        // Only a regular file is read: a FIFO would block the game before its window opens.
+        {"a directory", DIRECTORY, "", "", "", false, true},
+        {"a FIFO", FIFO, "", "", "", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,6 +64,9 @@ TEST(PlayerDefinition, EachKindOfFileGivesItsFields)
         std::filesystem::create_directories("res/defaultplayer");
         if (c.kind == FILE_WITH_TEXT) writefile(DEFINITION, c.text);
         if (c.kind == DIRECTORY) std::filesystem::create_directory(DEFINITION);
+        if (c.kind == FIFO) {
+            ASSERT_EQ(mkfifo(DEFINITION, 0644), 0);
+        }
 
         entity* made = nullptr;
         std::string errors;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -22,6 +23,8 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -53,8 +56,9 @@ const std::string SETTINGS = "gr.internalres=false\n";
 const std::vector<std::string> BANNER = {"be warned that", "ERRORS MIGHT OCCUR!!!", "gl version: 3"};
 
 // Who runs the game: root, whom permissions do not stop, or an unprivileged user kept out
-// of save.cfg or out of the whole working directory.
-enum class Runner { Root, SettingsLocked, DirectoryLocked };
+// of save.cfg or out of the whole working directory; or root in a working directory on a
+// small file system of its own, where tilemap.bmp does not fit.
+enum class Runner { Root, SettingsLocked, DirectoryLocked, FullDisk };
 
 // Writes the broken file at path; original is the real one (for files under res/).
 typedef std::function<void(const std::string& path, const std::string& original)> Maker;
@@ -69,6 +73,9 @@ struct HostileCase {
     std::string libraryphrase;  // part of raylib's line about it, when raylib reports it
     std::string savedafter = savedsettings(false);
     Runner runner = Runner::Root;
+    bool picturesaved = true;  // tilemap.bmp is the whole picture afterwards
+    // What else must hold of the working directory afterwards.
+    std::function<void(const std::string& dir)> check = [](const std::string&) {};
 };
 
 std::ostream& operator<<(std::ostream& out, const HostileCase& c) { return out << c.name; }
@@ -105,6 +112,21 @@ void scrambled(const std::string& path, const std::string& original)
 }
 
 void empty(const std::string& path, const std::string&) { put(path, ""); }
+
+// Whatever stands at path gives way: save.cfg is written before the case's file is made.
+void fifo(const std::string& path, const std::string&)
+{
+    fs::remove(path);
+    if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make the FIFO " + path);
+}
+
+Maker linkto(const std::string& target)
+{
+    return [target](const std::string& path, const std::string&) {
+        fs::remove(path);
+        fs::create_symlink(target, path);
+    };
+}
 void missing(const std::string&, const std::string&) {}
 
 Maker text(const std::string& content)
@@ -310,7 +332,8 @@ std::vector<HostileCase> settings()
         std::replace(line.begin(), line.end(), '\n', ' ');
         put(path, line);
     };
-    HostileCase huge = {"save.cfg 10 MB without a line feed", "save.cfg", tenmegabytes, "", ""};
+    HostileCase huge = {"save.cfg 10 MB without a line feed", "save.cfg", tenmegabytes,
+                        "save.cfg is over 65536 bytes: not read, the default settings are used", ""};
     huge.savedafter = savedsettings(true);
     // A zero byte is part of a key or value like any other: "true" followed by one is not
     // "true", and a key after two is no key the game knows.
@@ -320,9 +343,98 @@ std::vector<HostileCase> settings()
     locked.savedafter = SETTINGS;
     locked.runner = Runner::SettingsLocked;
     // No temporary file can be made beside save.cfg, but the file itself may be written.
-    HostileCase directory = {"working directory not writable", "save.cfg", missing, "", ""};
+    HostileCase directory = {"working directory not writable", "save.cfg", missing,
+                             "tilemap.bmp not written (Permission denied)", ""};
     directory.runner = Runner::DirectoryLocked;
+    directory.picturesaved = false;
+    directory.check = [](const std::string& dir) { EXPECT_FALSE(fs::exists(dir + "/tilemap.bmp")); };
     return {huge, zeros, locked, directory};
+}
+
+// ---- Files that are not plain files --------------------------------------------------------
+
+std::string filetype(const std::string& path)
+{
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) != 0) return "nothing";
+    if (S_ISLNK(status.st_mode)) return "a link";
+    if (S_ISFIFO(status.st_mode)) return "a FIFO";
+    return S_ISREG(status.st_mode) ? "a file" : "something else";
+}
+
+std::vector<HostileCase> specialfiles()
+{
+    auto unread = [](const std::string& problem) {
+        return "save.cfg " + problem + ": not read, the default settings are used";
+    };
+    auto replaced = [](const std::string& dir) { EXPECT_EQ(filetype(dir + "/save.cfg"), "a file"); };
+    std::vector<HostileCase> cases;
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        HostileCase c = {std::string("save.cfg a link to ") + device, "save.cfg", linkto(device),
+                         unread("is a symbolic link"), ""};
+        c.savedafter = savedsettings(true);
+        c.check = replaced;
+        cases.push_back(c);
+    }
+    HostileCase settingsfifo = {"save.cfg a FIFO", "save.cfg", fifo, unread("is a FIFO"), ""};
+    settingsfifo.savedafter = savedsettings(true);
+    settingsfifo.check = replaced;
+
+    // Replacing the settings keeps the player's permission bits.
+    HostileCase private600 = {"save.cfg private to the player", "save.cfg",
+                              [](const std::string& path, const std::string&) { chmod(path.c_str(), 0600); }, "", ""};
+    private600.check = [](const std::string& dir) {
+        struct stat status = {};
+        EXPECT_EQ(stat((dir + "/save.cfg").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+    };
+    // What a save that was killed left behind goes at the next one.
+    HostileCase stale = {"save.cfg beside the temporary file of a killed save", "save.cfg.partial-Ab3xYz",
+                         text("gr.internalres=tr"), "", ""};
+    stale.check = [](const std::string& dir) { EXPECT_FALSE(fs::exists(dir + "/save.cfg.partial-Ab3xYz")); };
+
+    HostileCase picturefifo = {"tilemap.bmp a FIFO", "tilemap.bmp", fifo, "", ""};
+    // The link's target may be any file the player can write: it is replaced, never written
+    // through.
+    HostileCase picturelink = {"tilemap.bmp a link to a file of the player's", "tilemap.bmp",
+                               [](const std::string& path, const std::string&) {
+                                   std::string mine = fs::path(path).parent_path() / "mine.txt";
+                                   writefile(mine, "the player's own\n");
+                                   fs::create_symlink("mine.txt", path);
+                               },
+                               "", ""};
+    picturelink.check = [](const std::string& dir) {
+        EXPECT_EQ(readfile(dir + "/mine.txt"), "the player's own\n");
+        EXPECT_EQ(filetype(dir + "/tilemap.bmp"), "a file");
+    };
+    // On a full disk the old picture stays, and one line says so.
+    HostileCase full = {"tilemap.bmp on a full disk", "tilemap.bmp", text("the old picture"),
+                        "tilemap.bmp not written (No space left on device); the previous one is kept", ""};
+    full.runner = Runner::FullDisk;
+    full.picturesaved = false;
+    full.check = [](const std::string& dir) { EXPECT_EQ(readfile(dir + "/tilemap.bmp"), "the old picture"); };
+
+    cases.insert(cases.end(), {settingsfifo, private600, stale, picturefifo, picturelink, full});
+
+    // A resource of each way the game reads one, as a FIFO or a link to a device: raylib's
+    // pictures and text files, the checked font and model, the painted map, the player.
+    struct Special {
+        std::string file;
+        Maker make;
+        std::string kind;  // what the game says the file is
+    };
+    const Special resources[] = {
+        {"res/images/menubar.png", fifo, "is a FIFO"},
+        {"res/shaders/toolbar.fs", linkto("/dev/zero"), "is a device"},
+        {"res/fonts/dos.fnt", fifo, "is a FIFO"},
+        {"res/models/world.obj", linkto("/dev/urandom"), "is a device"},
+        {"res/defaultplayer/player.json", fifo, "is a FIFO"},
+    };
+    for (const Special& r : resources)
+        cases.push_back({r.file + " " + r.kind, r.file, r.make, r.file + " " + r.kind + ": not read", ""});
+    cases.push_back({"res/images/coolworld.png a FIFO", "res/images/coolworld.png", fifo,
+                     "painted map res/images/coolworld.png is a FIFO: the world is generated instead", ""});
+    return cases;
 }
 
 // Small files that claim more than the game ever decodes or indexes: pictures whose headers
@@ -366,8 +478,8 @@ std::vector<HostileCase> crafted()
 std::vector<HostileCase> allcases()
 {
     std::vector<HostileCase> all;
-    for (const auto& group :
-         {pictures(), shaders(), models(), sheetsandsky(), paintedmaps(), others(), settings(), crafted()})
+    for (const auto& group : {pictures(), shaders(), models(), sheetsandsky(), paintedmaps(), others(), settings(),
+                              specialfiles(), crafted()})
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }
@@ -402,7 +514,7 @@ std::vector<std::string> preparedirectory(const std::string& dir, const HostileC
     linkresources(dir, c.file);
     writefile(dir + "/save.cfg", SETTINGS);
     c.make(dir + "/" + c.file, RES + "/" + fs::path(c.file).lexically_relative("res").string());
-    if (c.runner == Runner::Root) return {GAME_BINARY};
+    if (c.runner == Runner::Root || c.runner == Runner::FullDisk) return {GAME_BINARY};
     Account nobody = unprivileged();
     if (c.runner == Runner::SettingsLocked) {
         EXPECT_EQ(chown(dir.c_str(), nobody.user, nobody.group), 0);
@@ -439,36 +551,42 @@ int countof(const std::string& text, const std::string& part)
 }
 
 const char SKYFRAME[] = "\x1b[41mframe ";  // the main menu's line at every frame of its sky
-// raylib's line as the world's first update sends up the tile grid: the frame loop runs.
-const char FIRSTUPDATE[] = "(1024x1024 | GRAYSCALE | 1 mipmaps)";
+const char LOADED[] = "gl version: ";      // the start-up's line once the world has loaded
 
-// Waits at most a minute for the output to hold the text; false when the game ended first.
-bool waitforoutput(const Program& game, const std::string& text, int count = 1)
+// Waits at most a minute for count lines of the game's output holding part.
+bool waitforoutput(const Program& game, const std::string& part, int count)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (countof(outputsofar(game), text) < count) {
+    while (countof(outputsofar(game), part) < count) {
         if (std::chrono::steady_clock::now() > deadline || ended(game)) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return true;
 }
 
-// Plays the running game: the world for a while, then Escape, "exit" in the pause menu,
-// and the main menu until its sky has shown MENUSKYFRAMES frames. False when the main menu
+// The world for a while, then Escape and "exit" in the pause menu. False when the window
 // never came.
-bool play(const PrivateDisplay& display, const Program& game)
+bool gotomainmenu(const PrivateDisplay& display, const Program& game)
 {
     std::string window = findwindow(display, game.pid);
-    // Keys sent while the game still loads would arrive, down and up, in its first poll of
-    // the input, and never be seen: on a loaded machine loading takes seconds.
-    if (window.empty() || !waitforoutput(game, FIRSTUPDATE)) return false;
+    if (window.empty()) return false;
     std::this_thread::sleep_for(std::chrono::seconds(WORLDSECONDS));
     // Held for half a second each, so that a frame's poll of the input sees them down.
     runprogram({XDOTOOL, "windowfocus", "--sync", window,  "keydown",   "Escape",   "sleep", "0.5",
                 "keyup", "Escape",      "sleep",  "0.5",   "mousemove", "--window", window,  "190",
                 "190",   "mousedown",   "1",      "sleep", "0.5",       "mouseup",  "1"},
                "/", {"DISPLAY=" + display.name()});
-    return waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
+    return true;
+}
+
+// Plays the running game: gotomainmenu, then the main menu until its sky has shown
+// MENUSKYFRAMES frames. False when the main menu never came.
+bool play(const PrivateDisplay& display, const Program& game)
+{
+    // Keys pressed while the world still loads arrive in one poll with their releases, and
+    // are never seen; an unprivileged player has no shader cache, and loads for long.
+    if (!waitforoutput(game, LOADED, 1)) return false;
+    return gotomainmenu(display, game) && waitforoutput(game, SKYFRAME, MENUSKYFRAMES);
 }
 
 // The game's own lines at warning and error level, without their colours.
@@ -485,12 +603,35 @@ std::vector<std::string> gamelines(const std::string& output)
     return lines;
 }
 
+// A small file system mounted over a working directory for the time of a test: room for
+// the settings, none for the picture of the world.
+class SmallDisk {
+public:
+    SmallDisk(const std::string& where, bool wanted) : dir(where)
+    {
+        if (!wanted) return;
+        mounted = mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") == 0;
+        EXPECT_TRUE(mounted) << "cannot mount a small file system: " << strerror(errno);
+    }
+    ~SmallDisk()
+    {
+        if (!mounted) return;
+        EXPECT_EQ(umount2(dir.c_str(), MNT_DETACH), 0) << strerror(errno);
+        rmdir(dir.c_str());
+    }
+
+private:
+    std::string dir;
+    bool mounted = false;
+};
+
 class Hostile : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
 {
     const HostileCase& c = GetParam();
     std::string dir = scratchdir();
+    SmallDisk disk(dir, c.runner == Runner::FullDisk);
     std::vector<std::string> command = preparedirectory(dir, c);
 
     PrivateDisplay display;
@@ -502,6 +643,8 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
 
     EXPECT_TRUE(played) << "the main menu's sky never moved:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
+    // A FIFO or a link to a device left there would block the read, or never end it.
+    ASSERT_EQ(filetype(dir + "/save.cfg"), "a file");
     EXPECT_EQ(readfile(dir + "/save.cfg"), c.savedafter) << "save.cfg is not whole";
     std::vector<std::string> expected = BANNER, said = gamelines(run.output);
     if (!c.gameline.empty()) expected.push_back(c.gameline);
@@ -511,11 +654,85 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
     if (!c.libraryphrase.empty()) {
         EXPECT_NE(run.output.find(c.libraryphrase), std::string::npos) << run.output;
     }
-    if (c.runner == Runner::DirectoryLocked) {
-        EXPECT_FALSE(fs::exists(dir + "/tilemap.bmp"));
-    } else {
-        EXPECT_TRUE(fs::exists(dir + "/tilemap.bmp") && fs::file_size(dir + "/tilemap.bmp") == TILEMAPBYTES);
+    std::string picture = dir + "/tilemap.bmp";
+    if (c.picturesaved) {
+        EXPECT_EQ(filetype(picture), "a file");
+        EXPECT_TRUE(filetype(picture) == "a file" && fs::file_size(picture) == TILEMAPBYTES);
     }
+    c.check(dir);
+    // A small disk goes with its files when it is unmounted.
+    if (!HasFailure() && c.runner != Runner::FullDisk) fs::remove_all(dir);
+}
+
+// ---- The console and the signals ----------------------------------------------------------
+
+// How the game is started: a bash script that ends by running it (as "$0") in its own
+// process, and a signal that was ignored when it started and must stay ignored.
+struct ConsoleCase {
+    std::string name;
+    std::string script;
+    int ignoredsignal;  // 0 for none
+};
+
+std::ostream& operator<<(std::ostream& out, const ConsoleCase& c) { return out << c.name; }
+
+std::vector<ConsoleCase> streams()
+{
+    return {
+        // The X connection would take descriptor 1, and raylib's log lines would go into it.
+        {"standard output closed", R"(exec "$0" >&-)", 0},
+        {"all three standard streams closed", R"(exec "$0" <&- >&- 2>&-)", 0},
+        // Its writes fail once head has ended; the game goes on without a console.
+        {"output piped into a program that stops after one line", R"(exec "$0" > >(head -1))", 0},
+        {"SIGHUP ignored, as under nohup", R"(trap '' HUP; exec "$0")", SIGHUP},
+        {"SIGINT ignored, as in a script's background job", R"(trap '' INT; exec "$0")", SIGINT},
+    };
+}
+
+const int MENUSECONDS = 2;  // in the main menu before the quit
+
+class HostileConsole : public testing::TestWithParam<ConsoleCase> {};
+
+TEST_P(HostileConsole, TheGameRunsEndsCleanlyAndSaves)
+{
+    const ConsoleCase& c = GetParam();
+    std::string dir = scratchdir();
+    fs::create_symlink(RES, dir + "/res");
+    writefile(dir + "/save.cfg", SETTINGS);
+
+    PrivateDisplay display;
+    Program game = startprogram({"/bin/bash", "-c", c.script, GAME_BINARY}, dir,
+                                {"DISPLAY=" + display.name(), std::string("LD_PRELOAD=") + LINEBUFFERED, "_STDBUF_O=L",
+                                 "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+    if (c.ignoredsignal) {
+        EXPECT_FALSE(findwindow(display, game.pid).empty()) << "the window never appeared";
+        kill(game.pid, c.ignoredsignal);
+    }
+    // The main menu writes a line every few frames, long after the reader of one has gone.
+    EXPECT_TRUE(gotomainmenu(display, game)) << "the window never appeared";
+    std::this_thread::sleep_for(std::chrono::seconds(MENUSECONDS));
+    EXPECT_FALSE(ended(game)) << "it ended before it was asked to";
+    ProgramRun run = quitwithaltf4(display, game, 60);
+
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(readfile(dir + "/save.cfg"), savedsettings(false)) << "save.cfg is not whole";
+    EXPECT_TRUE(fs::exists(dir + "/tilemap.bmp") && fs::file_size(dir + "/tilemap.bmp") == TILEMAPBYTES);
+    if (!HasFailure()) fs::remove_all(dir);
+}
+
+// Started where there is no res/, the game says so in one line and stops before its window
+// opens, writing nothing.
+TEST(HostileStart, WithoutItsFilesTheGameStopsWithOneLine)
+{
+    std::string dir = scratchdir();
+    PrivateDisplay display;
+    ProgramRun run = runprogram({GAME_BINARY}, dir, {"DISPLAY=" + display.name()}, 60);
+    EXPECT_EQ(run.status, 1) << run.output;
+    std::vector<std::string> expected = {"be warned that", "ERRORS MIGHT OCCUR!!!",
+                                         "vellmoran's files are not where it runs: there is no folder res in " + dir};
+    EXPECT_EQ(gamelines(run.output), expected) << run.output;
+    EXPECT_EQ(run.output.find("WARNING"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::is_empty(dir)) << "it wrote into a folder that is not its own";
     if (!HasFailure()) fs::remove_all(dir);
 }
 
@@ -528,13 +745,15 @@ TEST(HostileTable, EveryPictureUnderResHasItsCases)
     }
 }
 
-std::string testname(const testing::TestParamInfo<HostileCase>& info)
+template <typename Case>
+std::string testname(const testing::TestParamInfo<Case>& info)
 {
     std::string name;
     for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(BrokenFiles, Hostile, testing::ValuesIn(allcases()), testname);
+INSTANTIATE_TEST_SUITE_P(BrokenFiles, Hostile, testing::ValuesIn(allcases()), testname<HostileCase>);
+INSTANTIATE_TEST_SUITE_P(Streams, HostileConsole, testing::ValuesIn(streams()), testname<ConsoleCase>);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "harness.h"
 
 #include <climits>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -99,6 +100,36 @@ TEST_F(SaveBmp, ImpossibleSizesWriteNothing)
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         savebmp("none.bmp", pixel, c.width, c.height);
         EXPECT_NE(access("none.bmp", F_OK), 0);
+    }
+}
+
+// The picture replaces what stood at its path only once it is whole: a link is replaced, not
+// written through, and after a failure the old one stays and one line says why.
+TEST_F(SaveBmp, WhatStoodThereIsReplacedOrKeptWithOneLine)
+{
+    unsigned char red[] = {255, 0, 0};
+    struct {
+        const char* name;
+        void (*make)();
+        const char* path;
+        std::string said;
+    } cases[] = {
+        {"a link to a file", [] { ASSERT_EQ(symlink("target", "pic.bmp"), 0); }, "pic.bmp", ""},
+        {"a folder", [] { ASSERT_EQ(mkdir("pic.bmp", 0755), 0); }, "pic.bmp",
+         "pic.bmp not written (Is a directory); the previous one is kept"},
+        {"no folder", [] {}, "nofolder/pic.bmp", "nofolder/pic.bmp not written (No such file or directory)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::scratchdir();
+        harness::writefile("target", "mine");
+        c.make();
+        std::string output = harness::capturestdout([&] { savebmp(c.path, red, 1, 1); });
+        EXPECT_EQ(output, c.said.empty() ? "" : "\x1b[33m" + c.said + "\x1b[0m\n");
+        EXPECT_EQ(harness::readfile("target"), "mine");
+        if (c.said.empty()) {
+            EXPECT_EQ(harness::readfile(c.path).size(), 58u);
+        }
     }
 }
 

@@ -219,6 +219,7 @@ TEST(Program, ASecondSignalEndsItAtOnce)
 TEST(Program, WithoutADisplayItStopsWithOneLine)
 {
     std::string dir = scratchdir();
+    ASSERT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
     ProgramRun run = runprogram({GAME_BINARY}, dir, {"DISPLAY=:4242", "WAYLAND_DISPLAY"}, 60);
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.status, -1) << "it crashed or hung: " << run.output;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
@@ -505,12 +506,12 @@ TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
 
 // ---- The status bar and the debug text --------------------------------------------------
 
-TEST(BarDestination, FixedViewOrWholeMultiplesOfTheWindow)
+TEST(BarDestination, FixedViewOrWholeMultiplesOfTheTarget)
 {
     struct {
         bool internalres;
         float barheight;
-        int screenw, screenh;
+        int targetw, targeth;
         Rectangle expected;
     } cases[] = {
         {true, 50, 380, 240, {0, 190, 360, 50}},
@@ -520,12 +521,13 @@ TEST(BarDestination, FixedViewOrWholeMultiplesOfTheWindow)
         {false, 50, 1920, 1000, {0, 800, 1920, 200}},  // 1000 / 240 is 4 as well
         {false, 50, 380, 240, {0, 190, 380, 50}},
         {false, 50, 640, 479, {0, 429, 640, 50}},  // below twice the internal height
+        {false, 50, 380, 200, {0, 200, 380, 0}},   // shorter than the internal height: no bar
     };
     bool savedmode = cfg.internalres;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.internalres ? "internal " : "window ") << c.screenw << "x" << c.screenh);
+        SCOPED_TRACE(testing::Message() << (c.internalres ? "internal " : "window ") << c.targetw << "x" << c.targeth);
         cfg.internalres = c.internalres;
-        Rectangle bar = bardestination(c.barheight, c.screenw, c.screenh);
+        Rectangle bar = bardestination(c.barheight, c.targetw, c.targeth);
         EXPECT_FLOAT_EQ(bar.x, c.expected.x);
         EXPECT_FLOAT_EQ(bar.y, c.expected.y);
         EXPECT_FLOAT_EQ(bar.width, c.expected.width);
@@ -643,6 +645,56 @@ TEST(Overlay, InWindowResolutionTheBarSpansTheWindow)
         EXPECT_TRUE(same(GetImageColor(view, x, 880), BARCOLOUR));
         EXPECT_TRUE(same(GetImageColor(view, x, 1079), BARCOLOUR));
     }
+    UnloadImage(view);
+}
+
+// The cut that spares drawing behind the status bar follows the bar as it is drawn into the
+// target: where no opaque bar lies, the world shows.
+
+TEST(Overlay, WithoutItsPictureTheBarHidesNothing)
+{
+    Fixture fixture = groundfixture({});
+    std::filesystem::remove(fixture.files + "/menubar.png");
+    startgame(fixture.res, "gr.internalres=false\n");
+    lookdownat(512, 512);
+    runframes();
+    for (int y : {189, 200, 239}) EXPECT_TRUE(near(targetpixel(180, y), lit(BACKGROUND))) << "row " << y;
+}
+
+TEST(Overlay, ABarThatIsPartlyTransparentLetsTheWorldShowThrough)
+{
+    Fixture fixture = groundfixture({});
+    Image bar = GenImageColor(VIEWW, 50, BARCOLOUR);
+    ImageDrawRectangle(&bar, 0, 0, VIEWW / 2, 50, BLANK);
+    ASSERT_TRUE(ExportImage(bar, (fixture.files + "/menubar.png").c_str()));
+    UnloadImage(bar);
+    startgame(fixture.res);
+    lookdownat(512, 512);
+    runframes();
+    EXPECT_TRUE(near(targetpixel(VIEWW / 4, 200), lit(BACKGROUND))) << "behind the clear half";
+    EXPECT_TRUE(same(targetpixel(VIEWW * 3 / 4, 200), BARCOLOUR)) << "the opaque half";  // above the tubes
+}
+
+// Leaving full screen in window-resolution mode: the frame's update has run with the big
+// target, and the window is small by the time it is drawn.
+TEST(Overlay, TheFrameAfterTheWindowShrinksIsCutAtTheBarOfItsTarget)
+{
+    startgame(groundfixture({}).res, "gr.internalres=false\n");
+    lookdownat(512, 512);
+    SetWindowSize(1920, 1080);
+    runframes(2);
+    ASSERT_EQ(rndr.texture.height, 1080);
+    updateframe();
+    SetWindowSize(380, 240);
+    for (int polls = 0; polls < 100 && GetScreenHeight() != 240; polls++) {
+        WaitTime(0.01);
+        PollInputEvents();
+    }
+    ASSERT_EQ(GetScreenHeight(), 240);
+    drawframe();
+    Image view = target();
+    for (int y : {200, 600, 879}) EXPECT_TRUE(near(GetImageColor(view, 960, y), lit(BACKGROUND))) << "row " << y;
+    EXPECT_TRUE(same(GetImageColor(view, 960, 880), BARCOLOUR));
     UnloadImage(view);
 }
 

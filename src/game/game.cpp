@@ -24,6 +24,7 @@ Color clra = {255, 0, 0, 255};
 int16_t col = 1;
 bool quit;
 
+static const char RESOURCEDIR[] = "res";
 static const int START_WIDTH = 380;
 static const int START_HEIGHT = 240;
 // Every motion advances a fixed step per frame, so a display that reports no refresh rate
@@ -72,6 +73,16 @@ static void requirewindow()
     exit(EXIT_FAILURE);
 }
 
+// Without res/ the game could only show a black world and a library warning for each of its
+// files; it stops before opening its window, with one line that says where it looked.
+static void requireresources()
+{
+    if (DirectoryExists(RESOURCEDIR)) return;
+    error("%s's files are not where it runs: there is no folder %s in %s", NAME, RESOURCEDIR, GetWorkingDirectory());
+    fflush(stdout);
+    exit(EXIT_FAILURE);
+}
+
 // raylib gives a shader without a program when a file of the pair does not compile, and
 // nothing is presented through it; the default shader presents the target unchanged.
 static Shader loadscreenshader()
@@ -88,6 +99,8 @@ void init()
     pagem = 0;
     page = -1;
     startup(NAME, VERSION);
+    requireresources();
+    readresourcesregularonly();
     cfg.load();
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
     InitWindow(START_WIDTH, START_HEIGHT, NAME);

@@ -24,7 +24,7 @@ extern int16_t col;                // phase of the background colour cycle
 extern bool quit;                  // the player asked to end the game
 
 bool quitrequested();  // by the player or by a signal
-int framecap();           // frames a second: the display's refresh rate, or 60 where it reports none
+int framecap();        // frames a second: the display's refresh rate, or 60 where it reports none
 
 // A point in design units, as the menus hit-test it.
 struct designpoint {

@@ -1,12 +1,12 @@
 // io: number formatting and the BMP writer. See io.h.
 #include "io.h"
 
+#include "../platform.h"
 #include "../term.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string>
 
 void format_number(long long num, char* buffer)
 {
@@ -48,18 +48,15 @@ long long bmpfilesize(int width, int height)
     return size > INT32_MAX ? 0 : static_cast<long long>(size);
 }
 
-void savebmp(const char* filename, unsigned char* data, int width, int height)
+// The whole file in memory: it is written in one piece, by a temporary file renamed over the
+// old picture.
+static std::string bmpbytes(const unsigned char* data, int width, int height, long long filesize)
 {
-    long long filesize = bmpfilesize(width, height);
-    if (filesize == 0) {
-        warning("%s not written: a %d x %d picture cannot be saved as a BMP", filename, width, height);
-        return;
-    }
-    FILE* file = fopen(filename, "wb");
-    if (!file) return;
-    uint64_t rowpad = rowbytes(width);
-
-    unsigned char header[BMP_HEADER_SIZE] = {'B', 'M'};
+    size_t rowpad = static_cast<size_t>(rowbytes(width));
+    std::string file(static_cast<size_t>(filesize), '\0');
+    unsigned char* header = reinterpret_cast<unsigned char*>(&file[0]);
+    header[0] = 'B';
+    header[1] = 'M';
     put32(header + 2, static_cast<uint32_t>(filesize));
     put32(header + 10, BMP_HEADER_SIZE);
     put32(header + 14, BMP_INFO_SIZE);
@@ -69,19 +66,29 @@ void savebmp(const char* filename, unsigned char* data, int width, int height)
     put16(header + 28, 24);
     put32(header + 38, BMP_PIXELS_PER_METRE);
     put32(header + 42, BMP_PIXELS_PER_METRE);
-    fwrite(header, 1, sizeof header, file);
 
     // Rows go bottom-up, each pixel as blue, green, red, each row padded to 4 bytes.
-    unsigned char* row = static_cast<unsigned char*>(calloc(rowpad, 1));
-    for (int y = height - 1; y >= 0; y--) {
+    unsigned char* row = header + BMP_HEADER_SIZE;
+    for (int y = height - 1; y >= 0; y--, row += rowpad) {
         const unsigned char* in = data + static_cast<size_t>(y) * width * 3;
         for (int x = 0; x < width; x++) {
             row[x * 3] = in[x * 3 + 2];
             row[x * 3 + 1] = in[x * 3 + 1];
             row[x * 3 + 2] = in[x * 3];
         }
-        fwrite(row, 1, rowpad, file);
     }
-    free(row);
-    fclose(file);
+    return file;
+}
+
+void savebmp(const char* filename, const unsigned char* data, int width, int height)
+{
+    long long filesize = bmpfilesize(width, height);
+    if (filesize == 0) {
+        warning("%s not written: a %d x %d picture cannot be saved as a BMP", filename, width, height);
+        return;
+    }
+    std::string why;
+    bool existed = fileexists(filename);
+    if (replacefile(filename, bmpbytes(data, width, height, filesize), why) == filewrite::done) return;
+    warning("%s not written (%s)%s", filename, why.c_str(), existed ? "; the previous one is kept" : "");
 }

@@ -10,5 +10,7 @@ void format_number(long long num, char* buffer);
 long long bmpfilesize(int width, int height);
 
 // Writes a 24-bit uncompressed BMP from tightly packed RGB rows, top row first. Nothing is
-// written for a size that is not positive or whose file would not fit the format.
-void savebmp(const char* filename, unsigned char* data, int width, int height);
+// written for a size that is not positive or whose file would not fit the format. The file
+// replaces the old one only once it is whole: a link there is replaced, not written
+// through, and when the write fails the old picture stays and one line says why.
+void savebmp(const char* filename, const unsigned char* data, int width, int height);

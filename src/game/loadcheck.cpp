@@ -8,17 +8,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <raymath.h>
 #include <sstream>
 #include <vector>
 
+// The largest resource the game reads: its biggest, the painted map, is a few megabytes,
+// and raylib counts a file's bytes in an int.
+static const size_t MAXRESOURCEBYTES = 256 << 20;
+
+fileread readresource(const std::string& path, std::string& bytes, std::string& why)
+{
+    return readregularfile(path, MAXRESOURCEBYTES, true, bytes, why);
+}
+
 std::string filebytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes, why;
+    readresource(path, bytes, why);
+    return bytes;
 }
 
 //----------------------------------------------------------------------------------------
@@ -624,4 +632,52 @@ Model loadcheckedmodel(const char* path)
     Model empty = {};
     empty.transform = MatrixIdentity();
     return empty;
+}
+
+//----------------------------------------------------------------------------------------
+// raylib's file reads
+//----------------------------------------------------------------------------------------
+
+// raylib's own words for a file that is missing or empty, and for one it read.
+struct readwords {
+    const char *missing, *empty, *read;
+};
+static const readwords DATAWORDS = {"Failed to open file", "Failed to read file", "File loaded successfully"};
+static const readwords TEXTWORDS = {"Failed to open text file", "Failed to read text file",
+                                    "Text file loaded successfully"};
+
+// A resource's bytes for raylib, in memory of its own allocator, with one zero byte after
+// them; nullptr, and a line that says why, when there are none.
+static char* rayliballocated(const char* path, const readwords& words, int* size)
+{
+    std::string bytes, why;
+    fileread result = readresource(path, bytes, why);
+    if (result == fileread::missing) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] %s", path, words.missing);
+    } else if (result != fileread::done) {
+        error("%s %s: not read", path, why.c_str());
+    } else if (bytes.empty()) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] %s", path, words.empty);
+    } else {
+        char* copy = static_cast<char*>(MemAlloc(static_cast<unsigned>(bytes.size() + 1)));
+        memcpy(copy, bytes.data(), bytes.size());
+        TraceLog(LOG_INFO, "FILEIO: [%s] %s", path, words.read);
+        if (size) *size = static_cast<int>(bytes.size());
+        return copy;
+    }
+    return nullptr;
+}
+
+static unsigned char* loadresourcedata(const char* path, int* size)
+{
+    *size = 0;
+    return reinterpret_cast<unsigned char*>(rayliballocated(path, DATAWORDS, size));
+}
+
+static char* loadresourcetext(const char* path) { return rayliballocated(path, TEXTWORDS, nullptr); }
+
+void readresourcesregularonly()
+{
+    SetLoadFileDataCallback(loadresourcedata);
+    SetLoadFileTextCallback(loadresourcetext);
 }

@@ -14,16 +14,30 @@
 // many frames overflows its own size and frees memory twice; pictures are refused from
 // their headers when they would decode to more pixels than any picture the game uses, by
 // far.
+//
+// Every file raylib reads is read through readresource: a FIFO or a device under res/ would
+// block the game or fill its memory.
 #pragma once
+
+#include "../platform.h"
 
 #include <raylib.h>
 #include <string>
+
+// The bytes of a resource file. Links are followed, since the installed game's res/ is a tree
+// of them, but only a regular file of a size a resource can have is read.
+fileread readresource(const std::string& path, std::string& bytes, std::string& why);
+
+// Has raylib read every file through readresource, from now on. A file refused gets one line
+// of the game's; one that is missing or empty, raylib's usual line.
+void readresourcesregularonly();
 
 // A bitmap font descriptor (text .fnt) at path; its page pictures are decoded to learn
 // their sizes.
 std::string bmfontproblem(const std::string& path);
 
-// The bytes of a file; nothing for a file that cannot be read.
+// The bytes of a resource for a check; a file that cannot be read passes as empty, and the
+// loader reading it after the check says why.
 std::string filebytes(const std::string& path);
 
 // The bytes of a TrueType font file.

@@ -2,14 +2,11 @@
 #include "config.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static config settings;
-    FILE* file = fmemopen(const_cast<uint8_t*>(data), size, "r");
-    if (!file) return 0;
-    settings.read(file);
-    fclose(file);
+    settings.read(std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -1,6 +1,7 @@
 // entity: entities and the player definition. See entity.h.
 #include "entity.h"
 
+#include "../../platform.h"
 #include "../../term.h"
 #include "../loadcheck.h"
 
@@ -11,22 +12,8 @@ Texture2D singletex = {0, -1, 0, 0, 0};
 
 static const char PLAYERDIR[] = "res/defaultplayer/";
 static const int PATHLINES = 8;  // the definition's path goes to standard error this many times
-// A player definition is a few lines; anything bigger is not one, and is never read whole.
+// A player definition is a few lines; anything bigger is not one, and is never read.
 static const size_t MAXDEFINITION = 1 << 20;
-
-// The file's bytes, up to one more than the limit so that an oversized file shows as such.
-// An unreadable file (missing, a directory) gives nothing.
-static std::string readdefinition(const std::string& path)
-{
-    std::string text;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return text;
-    char buffer[4096];
-    size_t n;
-    while (text.size() <= MAXDEFINITION && (n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    fclose(file);
-    return text;
-}
 
 static std::string stringof(yyjson_val* value)
 {
@@ -40,12 +27,13 @@ entity::entity()
     for (int i = 0; i < PATHLINES; i++) fprintf(stderr, "%s\n", path.c_str());
     frame = 0;
 
-    std::string text = readdefinition(path);
-    if (text.size() > MAXDEFINITION) {
+    std::string text, why;
+    // Links are followed, as for every resource; anything but a regular file is refused.
+    fileread result = readregularfile(path, MAXDEFINITION, true, text, why);
+    if (result == fileread::toobig)
         warning("%s is over %zu bytes, too big for a player definition: not read", path.c_str(), MAXDEFINITION);
-        return;
-    }
-    define(text);
+    else if (result == fileread::refused) warning("%s %s: not read", path.c_str(), why.c_str());
+    if (result == fileread::done) define(text);
 }
 
 void entity::define(const std::string& text)

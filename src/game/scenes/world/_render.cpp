@@ -91,12 +91,19 @@ static void drawground()
     tilemat.maps[SHEETSLOT].texture = {};
 }
 
-Rectangle bardestination(float barheight, int screenwidth, int screenheight)
+Rectangle bardestination(float barheight, int targetwidth, int targetheight)
 {
     if (cfg.internalres) return {0, DESIGNHEIGHT - barheight, DESIGNWIDTH, barheight};
-    int k = screenheight / renderh;
-    return {0, static_cast<float>(screenheight - BARROWS * k), static_cast<float>(screenwidth),
+    int k = targetheight / renderh;
+    return {0, static_cast<float>(targetheight - BARROWS * k), static_cast<float>(targetwidth),
             static_cast<float>(BARROWS * k)};
+}
+
+// Taken from the target, not the window: for a frame after the window changes size, or from
+// the start when the window is shorter than the view, the two differ.
+static Rectangle statusbar()
+{
+    return bardestination(static_cast<float>(toolbar.height), rndr.texture.width, rndr.texture.height);
 }
 
 // Truncated toward zero, and never "-0": a player at x -0.7 stands at 0.
@@ -142,26 +149,30 @@ static void drawoverlay(const playerstats& stats)
     if (!f1) return;
     BeginShaderMode(toolbarshader);
     Rectangle source = {0, 0, static_cast<float>(toolbar.width), static_cast<float>(toolbar.height)};
-    Rectangle destination = bardestination(static_cast<float>(toolbar.height), GetScreenWidth(), GetScreenHeight());
-    DrawTexturePro(toolbar, source, destination, {0, 0}, 0, WHITE);
+    DrawTexturePro(toolbar, source, statusbar(), {0, 0}, 0, WHITE);
     EndShaderMode();
     if (f3) DrawTextEx(menufont, text.c_str(), {0, 0}, TEXTSIZE * relresx, TEXTSPACING * relresy, WHITE);
 }
 
-// The status bar is opaque: with it shown, nothing is drawn where it will lie, which on a
-// software renderer is a fifth of the view's work.
-static void hidebehindbar()
+// With an opaque status bar shown, nothing is drawn where it will lie, which on a software
+// renderer is a fifth of the view's work. A bar that is missing or lets the world show
+// through hides nothing. False when nothing is cut.
+static bool hidebehindbar()
 {
-    if (!f1) return;
-    Rectangle bar = bardestination(static_cast<float>(toolbar.height), GetScreenWidth(), GetScreenHeight());
-    BeginScissorMode(0, 0, rndr.texture.width, static_cast<int>(bar.y));
+    if (!f1 || toolbar.id == 0 || !toolbaropaque) return false;
+    Rectangle bar = statusbar();
+    if (bar.height <= 0) return false;
+    // A bar taller than the target starts above it, and hides all of it.
+    int top = std::clamp(static_cast<int>(bar.y), 0, rndr.texture.height);
+    BeginScissorMode(0, 0, rndr.texture.width, top);
+    return true;
 }
 
 void map::render()
 {
     flip = 0;
     Vector3 campos = camera.position;
-    hidebehindbar();
+    bool cut = hidebehindbar();
     drawsky();
 
     BeginMode3D(*cameras[thirdperson]);
@@ -176,7 +187,7 @@ void map::render()
     Vector3 spriteplace = {player.x, player.y + SPRITELIFT, player.z};
     DrawBillboardRec(camera, sprite, wholesprite, spriteplace, SPRITESIZE, WHITE);
     EndMode3D();
-    if (f1) EndScissorMode();
+    if (cut) EndScissorMode();
 
     drawoverlay(stats);
     rendermenu();

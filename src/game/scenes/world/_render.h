@@ -29,9 +29,9 @@ const int GROUNDMESHES = 3;  // the ground rings of the ground model, nearest fi
 Rectangle skysource(float width, float height);
 
 // Where the status bar, barheight pixels high, lies in the target: at the foot of the fixed
-// 360 x 240 view, or across the whole screenwidth x screenheight window in whole multiples
-// of its internal height.
-Rectangle bardestination(float barheight, int screenwidth, int screenheight);
+// 360 x 240 view, or across the whole targetwidth x targetheight target (the window's size)
+// in whole multiples of its internal height.
+Rectangle bardestination(float barheight, int targetwidth, int targetheight);
 
 // The four lines of the debug text at fps frames per second.
 std::string debugtext(int fps);

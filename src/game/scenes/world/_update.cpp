@@ -146,12 +146,12 @@ static Image loadpaintedmap(int size)
 {
     const char* instead = built ? "the world keeps the map it had" : "the world is generated instead";
     Image image = {};
-    int length = 0;
-    unsigned char* file = LoadFileData(PAINTEDMAP, &length);
-    std::string problem;
-    if (!file) problem = FileExists(PAINTEDMAP) ? "cannot be read" : "is missing";
-    else image = decodepaintedmap(file, length, size, problem);
-    UnloadFileData(file);
+    std::string file, problem;
+    fileread result = readresource(PAINTEDMAP, file, problem);
+    if (result == fileread::missing) problem = "is missing";
+    else if (result == fileread::done)
+        image = decodepaintedmap(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()),
+                                 size, problem);
     if (!problem.empty()) error("painted map %s %s: %s", PAINTEDMAP, problem.c_str(), instead);
     return image;
 }

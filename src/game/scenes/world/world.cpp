@@ -34,6 +34,7 @@ Image skybox;
 Texture skytexture;
 Texture playercursor;
 Texture toolbar;
+bool toolbaropaque;
 Shader toolbarshader;
 Font debugfont;
 Font menufont;
@@ -71,6 +72,7 @@ static const char TILEMAPPICTURE[] = "tilemap.bmp";
 static const char TILESHADER_VS[] = "res/shaders/tile.vs";
 static const char TILESHADER_FS[] = "res/shaders/tile.fs";
 static const char GROUNDMODEL[] = "res/models/world.obj";
+static const char STATUSBAR[] = "res/images/menubar.png";
 
 // An image of size x size bytes of UNBUILT, described as RGBA a quarter as wide: four tiles
 // to a pixel, the layout the painted map may come in too.
@@ -168,6 +170,27 @@ static Model loadgroundmodel()
     return ground;
 }
 
+static bool everypixelopaque(const Image& image)
+{
+    Color* colours = LoadImageColors(image);
+    bool opaque = colours != nullptr;
+    for (int i = 0; opaque && i < image.width * image.height; i++) opaque = colours[i].a == 255;
+    UnloadImageColors(colours);
+    return opaque;
+}
+
+// The status bar, and whether it hides what lies behind it: only then is the world not
+// drawn there.
+static Texture loadstatusbar(bool& opaque)
+{
+    Image image = loadcheckedimage(STATUSBAR);
+    opaque = image.data && everypixelopaque(image);
+    Texture texture = {};
+    if (image.data) texture = LoadTextureFromImage(image);
+    UnloadImage(image);
+    return texture;
+}
+
 static Camera3D perspective(Vector3 position, float fovy)
 {
     return {position, STARTTARGET, {0, 1, 0}, fovy, CAMERA_PERSPECTIVE};
@@ -188,7 +211,7 @@ void map::init()
     toolbarshader = LoadShader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
     playercursor = loadcheckedtexture("res/images/playercursor.png");
     debugfont = loadcheckedfont("res/fonts/kipsynth.ttf");
-    toolbar = loadcheckedtexture("res/images/menubar.png");
+    toolbar = loadstatusbar(toolbaropaque);
     rlSetClipPlanes(NEARPLANE, FARPLANE);
     tilesheet = loadcheckedtexture(TILESHEET);
     sheetfile = TILESHEET;

@@ -62,7 +62,8 @@ extern Image sheet;         // CPU copy of tilesheet, painted by the animated ti
 extern Image skybox;        // the sky picture
 extern Texture skytexture;
 extern Texture playercursor;
-extern Texture toolbar;  // the status bar
+extern Texture toolbar;     // the status bar
+extern bool toolbaropaque;  // every pixel of its picture is opaque
 extern Shader toolbarshader;
 extern Font debugfont;
 extern Font menufont;                // loaded by the game's start-up, shared by the menus and the debug text
