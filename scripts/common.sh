@@ -62,11 +62,13 @@ prepare_private_apt() {
     private_apt update -qq >/dev/null || die "could not read the package lists of unstable and trixie"
 }
 
-# fetch <source package>/<suite> <orig tarball> <sha256>
+# fetch <source package>/<suite> <orig tarball> <sha256>: a tarball already in the cache is
+# only checked.
 fetch() {
     local src=$1 orig=$2 sum=$3 dir=$cache/sources
     mkdir -p "$dir"
     if [ ! -f "$dir/$orig" ]; then
+        [ -f "$cache/apt/sources.list" ] || prepare_private_apt
         # Single files of the archive (a .dsc, a Debian diff) sometimes answer 404 while the
         # orig tarball comes through; the tarball is all this build uses.
         (cd "$dir" && private_apt source --download-only -qq "$src" >/dev/null 2>&1) || true
@@ -77,7 +79,6 @@ fetch() {
 
 # The Debian source tarballs of raylib 6.0, GLFW 3.4 and yyjson 0.10, into $cache/sources.
 download_libraries() {
-    prepare_private_apt
     fetch glfw3/trixie glfw3_3.4.orig.tar.gz c038d34200234d071fae9345bc455e4a8f2f544ab60150765d7704e08f3dac01
     fetch raylib/unstable raylib_6.0+ds.orig.tar.gz 48063be6305afd417a7f44fc588b2f266354cb30c0073ba8fb503d5a0429688e
     fetch yyjson/trixie yyjson_0.10.0+ds.orig.tar.xz ae6fde69a193e10afab426ef13f113d6903446405f9db9ee98bfb572bd6c961a

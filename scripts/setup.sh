@@ -19,6 +19,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
 prefix=$cache/deps/raylib-6.0+ds_glfw-3.4_yyjson-0.10.0+ds
+# The sanitizer build links libraries built with the same sanitizers, so that a fault inside
+# raylib, GLFW or yyjson that the game's calls reach is caught where it happens.
+asanprefix=$prefix-asan
+SANITIZERFLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 
 # What building and playing the game needs.
 packages=(
@@ -35,19 +39,21 @@ testpackages=(
     desktop-file-utils appstream lintian
 )
 
-# build_library <source dir> <build dir> <cmake options...>
+# build_library <install prefix> <C flags> <source dir> <build dir> <cmake options...>
 build_library() {
-    local source=$1 build=$2; shift 2
+    local into=$1 cflags=$2 source=$3 build=$4; shift 4
     cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-          -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-          -Wno-dev --log-level=WARNING "$@"
+          -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_INSTALL_PREFIX="$into" -DCMAKE_PREFIX_PATH="$into" \
+          -DCMAKE_C_FLAGS="$cflags" -Wno-dev --log-level=WARNING "$@"
     cmake --build "$build" -j "$(nproc)"
     cmake --install "$build" >/dev/null
 }
 
+# build_libraries <install prefix> <C flags>
 build_libraries() {
-    [ -f "$prefix/.complete" ] && return
-    say "building raylib 6.0, GLFW 3.4 and yyjson 0.10 into $prefix"
+    local into=$1 cflags=$2
+    [ -f "$into/.complete" ] && return
+    say "building raylib 6.0, GLFW 3.4 and yyjson 0.10 into $into"
     stage "downloading their Debian source packages" download_libraries
 
     local work
@@ -57,12 +63,14 @@ build_libraries() {
     tar -xf "$cache/sources/raylib_6.0+ds.orig.tar.gz" -C "$work"
     mkdir "$work/yyjson" && tar -xf "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" -C "$work/yyjson" --strip-components=1
 
-    stage "building GLFW 3.4" build_library "$work/glfw-3.4" "$work/glfw-build" -DGLFW_BUILD_WAYLAND=OFF \
-          -DGLFW_BUILD_X11=ON -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
-    stage "building raylib 6.0" build_library "$work/raylib-6.0+ds" "$work/raylib-build" -DUSE_EXTERNAL_GLFW=ON \
-          -DBUILD_EXAMPLES=OFF
-    stage "building yyjson 0.10" build_library "$work/yyjson" "$work/yyjson-build" -DYYJSON_BUILD_TESTS=OFF
-    touch "$prefix/.complete"
+    stage "building GLFW 3.4" build_library "$into" "$cflags" "$work/glfw-3.4" "$work/glfw-build" \
+          -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_X11=ON -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF \
+          -DGLFW_BUILD_DOCS=OFF
+    stage "building raylib 6.0" build_library "$into" "$cflags" "$work/raylib-6.0+ds" "$work/raylib-build" \
+          -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF
+    stage "building yyjson 0.10" build_library "$into" "$cflags" "$work/yyjson" "$work/yyjson-build" \
+          -DYYJSON_BUILD_TESTS=OFF
+    touch "$into/.complete"
 }
 
 # The compiler and linker flags Debian builds its packages with, every hardening feature
@@ -75,10 +83,16 @@ debian_flags() {
                    "-DCMAKE_EXE_LINKER_FLAGS=$(flag LDFLAGS)"
 }
 
-# configure_and_build <build dir> <cmake options...>; builds $targets only, when set
+# configure_and_build <build dir> <libraries' prefix> <cmake options...>; builds $targets
+# only, when set. A build configured against other libraries is configured afresh: CMake
+# keeps the places it found them in its cache.
 configure_and_build() {
-    local dir=$1; shift
-    stage "configuring $dir" cmake -S "$root" -B "$root/$dir" -DCMAKE_PREFIX_PATH="$prefix" --log-level=WARNING "$@"
+    local dir=$1 libraries=$2; shift 2
+    local cachefile=$root/$dir/CMakeCache.txt
+    if [ -f "$cachefile" ] && ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$libraries" "$cachefile"; then
+        rm "$cachefile"
+    fi
+    stage "configuring $dir" cmake -S "$root" -B "$root/$dir" -DCMAKE_PREFIX_PATH="$libraries" --log-level=WARNING "$@"
     stage "building $dir${targets:+ ($targets)}" cmake --build "$root/$dir" -j "$(nproc)" ${targets:+--target $targets}
 }
 
@@ -97,21 +111,24 @@ done
 # are usually installed.
 stage "checking the game's system packages" install_packages --no-install-recommends "${packages[@]}"
 if [ -n "$tests" ]; then stage "checking the tests' system packages" install_packages "${testpackages[@]}"; fi
-build_libraries
+build_libraries "$prefix" ""
+for configuration in "$@"; do
+    if [ "$configuration" = asan ]; then build_libraries "$asanprefix" "$SANITIZERFLAGS"; fi
+done
 mapfile -t flags < <(debian_flags)
 if [ -n "$tests" ]; then
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=ON "${flags[@]}"
+    configure_and_build build "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=ON "${flags[@]}"
 elif [ -f "$root/build/CMakeCache.txt" ]; then
     # An existing build keeps its choice of tests.
-    targets=game configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
+    targets=game configure_and_build build "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
 else
-    targets=game configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=OFF "${flags[@]}"
+    targets=game configure_and_build build "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMORAN_TESTS=OFF "${flags[@]}"
 fi
 for configuration in "$@"; do
     case $configuration in
-        asan) configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLMORAN_SANITIZE=ON \
+        asan) configure_and_build build-asan "$asanprefix" -DCMAKE_BUILD_TYPE=Debug -DVELLMORAN_SANITIZE=ON \
                   -DVELLMORAN_GENERATE_RESOURCES=OFF ;;
-        fuzz) CC=clang CXX=clang++ targets=fuzzers configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        fuzz) CC=clang CXX=clang++ targets=fuzzers configure_and_build build-fuzz "$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                   -DVELLMORAN_SANITIZE=ON -DVELLMORAN_FUZZ=ON -DVELLMORAN_GENERATE_RESOURCES=OFF ;;
     esac
 done

@@ -33,7 +33,7 @@ esac
 
 # build_windows_library <source dir> <build dir> <cmake options...>
 build_windows_library() {
-    build_library "$@" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+    build_library "$prefix" "" "$@" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 }
 
 build_windows_libraries() {

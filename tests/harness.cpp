@@ -122,6 +122,21 @@ Color targetpixel(int x, int y)
     return colour;
 }
 
+// Without the sanitizers, every program a test starts runs under glibc's own heap checks:
+// a block is filled with a pattern when it is handed out and when it is freed, and a write
+// past its end or a second free ends the program where it happens, instead of leaving the
+// heap corrupt for a later free to stumble on, or not.
+static void checkheap()
+{
+    if (!*HEAPCHECK_LIBRARY) return;
+    const char* preloaded = getenv("LD_PRELOAD");
+    std::string preload = HEAPCHECK_LIBRARY;
+    if (preloaded && *preloaded) preload += std::string(":") + preloaded;
+    setenv("LD_PRELOAD", preload.c_str(), 1);
+    setenv("MALLOC_CHECK_", "3", 1);
+    setenv("MALLOC_PERTURB_", "165", 1);
+}
+
 Program startprogram(const std::vector<std::string>& argv, const std::string& cwd,
                      const std::vector<std::string>& environment)
 {
@@ -141,6 +156,7 @@ Program startprogram(const std::vector<std::string>& argv, const std::string& cw
             if (eq == std::string::npos) unsetenv(setting.c_str());
             else setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
         }
+        checkheap();
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);

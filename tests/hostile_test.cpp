@@ -6,6 +6,7 @@
 // and asks: status 0 (the sanitizer build aborts on any report), "save.cfg" whole, and
 // exactly the console lines the broken file calls for.
 #include "game/scenes/world/tiles.h"
+#include "giffile.h"
 #include "harness.h"
 #include "pngfile.h"
 
@@ -180,7 +181,9 @@ const std::map<std::string, PictureReport>& picturereports()
     static const std::string UNREADABLE = "IMAGE: Failed to load image data";
     static const std::map<std::string, PictureReport> reports = {
         {"defaultplayer/player.png", {"", UNREADABLE}},
-        {"fonts/dos.png", {"", "FONT: [res/fonts/dos.fnt] Failed to load texture, reverted to default font"}},
+        {"fonts/dos.png",
+         {"font res/fonts/dos.fnt cannot be used: its page dos.png cannot be read; raylib's default font stands in",
+          ""}},
         {"images/coolworld.png",
          {"painted map res/images/coolworld.png is not a picture that can be decoded: the world is generated instead",
           ""}},
@@ -433,11 +436,49 @@ std::vector<HostileCase> specialfiles()
     return cases;
 }
 
+// Small files that claim more than the game ever decodes or indexes: pictures whose headers
+// say gigabytes, a GIF whose frames overflow the decoder's size, a model whose material
+// library spins raylib's reader; and a tile sheet of odd cells, which cannot have mipmaps.
+std::vector<HostileCase> crafted()
+{
+    const std::string SKY = "res/images/sky.gif", MAP = "res/images/coolworld.png",
+                      SPRITE = "res/defaultplayer/player.png", PAGE = "res/fonts/dos.png",
+                      MODEL = "res/models/world.obj";
+    const std::string HUGE = "it is 30000 x 30000 pixels, more than the 16777216 a picture may have";
+    auto notread = [](const std::string& file, const std::string& problem) {
+        return "picture " + file + " cannot be used: " + problem + "; it is not read";
+    };
+    auto manymaterials = [](const std::string& path, const std::string& original) {
+        put(path, "mtllib world.mtl\n" + readfile(original));
+        std::string library;
+        for (int i = 0; i < 36; i++) library += "newmtl stone" + std::to_string(i) + "\nKd 0.5 0.5 0.5\n";
+        put(fs::path(path).replace_filename("world.mtl").string(), library);
+    };
+    return {
+        {"sky.gif 700 frames of 1024 x 768", SKY, text(onepixelframesgif(1024, 768, 700)),
+         notread(SKY, "its 700 frames of 1024 x 768 are 550502400 pixels, more than the 16777216 a picture may have"),
+         ""},
+        {"coolworld.png 30000 x 30000", MAP, text(headeronlypng(30000, 30000)),
+         "painted map " + MAP + " cannot be used: " + HUGE + ": the world is generated instead", ""},
+        {"player.png 30000 x 30000", SPRITE, text(headeronlypng(30000, 30000)), notread(SPRITE, HUGE), ""},
+        {"dos.png 30000 x 30000", PAGE, text(headeronlypng(30000, 30000)),
+         "font res/fonts/dos.fnt cannot be used: its page dos.png cannot be used: " + HUGE +
+             "; raylib's default font stands in",
+         ""},
+        {"world.obj of 36 materials", MODEL, manymaterials,
+         "model " + MODEL +
+             " cannot be used: its material library world.mtl: it holds more than 6 materials; nothing " +
+             "of it is drawn",
+         ""},
+        {"tilesheet.png of 15-pixel cells", "res/images/tilesheet.png", resized(240, 240), "", ""},
+    };
+}
+
 std::vector<HostileCase> allcases()
 {
     std::vector<HostileCase> all;
-    for (const auto& group :
-         {pictures(), shaders(), models(), sheetsandsky(), paintedmaps(), others(), settings(), specialfiles()})
+    for (const auto& group : {pictures(), shaders(), models(), sheetsandsky(), paintedmaps(), others(), settings(),
+                              specialfiles(), crafted()})
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }
@@ -591,7 +632,7 @@ TEST_P(Hostile, TheGameRunsEndsCleanlyAndKeepsTheSettings)
     bool played = play(display, game);
     ProgramRun run = quitwithaltf4(display, game, 60);
 
-    EXPECT_TRUE(played) << "the main menu's sky never moved";
+    EXPECT_TRUE(played) << "the main menu's sky never moved:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
     // A FIFO or a link to a device left there would block the read, or never end it.
     ASSERT_EQ(filetype(dir + "/save.cfg"), "a file");

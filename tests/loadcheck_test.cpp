@@ -1,7 +1,10 @@
-// The checks made before raylib's loaders read a bitmap font descriptor, a TrueType font or
-// an OBJ model: what each refuses and why, what each leaves to raylib, and the real files.
+// The checks made before raylib's loaders read a bitmap font descriptor, a TrueType font, an
+// OBJ model and its materials, or a picture: what each refuses and why, what each leaves to
+// raylib, and the real files.
 #include "game/loadcheck.h"
+#include "giffile.h"
 #include "harness.h"
+#include "pngfile.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -67,8 +70,7 @@ TEST(FontDescriptor, RefusesWhatRaylibWouldReadOutOfBounds)
          "the glyph of line 5 lies outside its page picture"},
         {"glyph on a page beyond", replaced(whole, "xadvance=8 page=0\nchar", "xadvance=8 page=1\nchar"),
          "the glyph of line 5 lies outside its page picture"},
-        // raylib copies nothing out of a page it cannot read, wherever the glyphs lie.
-        {"unreadable page", replaced(replaced(whole, "page.png", "missing.png"), "id=66 x=8", "id=66 x=99"), ""},
+        {"unreadable page", replaced(whole, "page.png", "missing.png"), "its page missing.png cannot be read"},
     };
     for (const auto& c : cases) {
         writefile(dir + "/font.fnt", c.text);
@@ -264,6 +266,150 @@ TEST(ObjModel, RefusesFacesOfWhatTheModelLacksAndLinesRaylibCannotHold)
     for (const auto& c : cases) EXPECT_EQ(objproblem(c.text), c.problem) << c.name;
 }
 
+TEST(ObjModel, RefusesMoreVerticesOrFacesThanAnyGround)
+{
+    auto repeated = [](const std::string& line, int count) {
+        std::string text;
+        for (int i = 0; i < count; i++) text += line;
+        return text;
+    };
+    const int MOST = 1 << 18;
+    const CheckCase cases[] = {
+        {"as many vertices as may be", repeated("v 0 0 0\n", MOST), ""},
+        {"a vertex more", repeated("v 0 0 0\n", MOST + 1), "it has more than 262144 vertices of a kind"},
+        {"a normal more", repeated("vn 0 1 0\n", MOST + 1), "it has more than 262144 vertices of a kind"},
+        {"as many faces as may be", TRIANGLE + repeated("f 1 2 3\n", MOST), ""},
+        {"a face more", TRIANGLE + repeated("f 1 2 3\n", MOST + 1), "it has more than 262144 faces"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(objproblem(c.text), c.problem) << c.name;
+}
+
+std::string materials(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; i++) text += "newmtl stone" + std::to_string(i) + "\nKd 0.5 0.5 0.5\n";
+    return text;
+}
+
+TEST(ObjMaterials, RefusesMoreMaterialsThanRaylibCanIndex)
+{
+    const CheckCase cases[] = {
+        {"empty", "", ""},
+        {"six materials", materials(6), ""},
+        {"seven materials", materials(7), "it holds more than 6 materials"},
+        {"thirty-six materials", materials(36), "it holds more than 6 materials"},
+        {"indented, with tabs", "  newmtl a\n\tnewmtl\tb\n" + materials(5), "it holds more than 6 materials"},
+        {"words that only start alike", "newmtlx a\nnewmtl\n# newmtl b\n" + materials(6), ""},
+        {"a name longer than raylib's buffer", "newmtl " + std::string(4089, 'x') + "\n",
+         "line 1 is longer than 4095 bytes"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mtlproblem(c.text), c.problem) << c.name;
+}
+
+// raylib reads the material library the model names, beside the model; a model that names
+// one of too many materials is refused as a whole, and one without a library is loaded.
+TEST(ObjMaterials, TheModelsLibraryIsReadBesideIt)
+{
+    startgame();  // a model is loaded into the graphics context
+    std::string dir = scratchdir();
+    std::string model = TRIANGLE + "f 1 2 3\n";
+    writefile(dir + "/many.mtl", materials(36));
+    writefile(dir + "/few.mtl", materials(2));
+    const CheckCase cases[] = {
+        {"no library", model, ""},
+        {"a library of few", "mtllib few.mtl\n" + model, ""},
+        {"a library that is missing", "mtllib none.mtl\n" + model, ""},
+        {"a library of many", "mtllib many.mtl\n" + model,
+         "its material library many.mtl: it holds more than 6 materials"},
+        {"the last of two libraries", "mtllib few.mtl\nmtllib many.mtl\n" + model,
+         "its material library many.mtl: it holds more than 6 materials"},
+    };
+    for (const auto& c : cases) {
+        writefile(dir + "/model.obj", c.text);
+        Model loaded = loadcheckedmodel((dir + "/model.obj").c_str());
+        EXPECT_EQ(loaded.meshCount > 0, c.problem.empty()) << c.name;
+        UnloadModel(loaded);
+    }
+}
+
 TEST(ObjModel, TheGamesOwnModelPasses) { EXPECT_EQ(objproblem(readfile(RESOURCES + "/models/world.obj")), ""); }
+
+// ---- Pictures ----------------------------------------------------------------------------
+
+TEST(Picture, RefusesPicturesThatDecodeToMoreThanTheCeiling)
+{
+    const CheckCase cases[] = {
+        {"empty", "", ""},
+        {"not a picture", "a picture, honestly", ""},
+        {"a PNG cut in its header", headeronlypng(30000, 30000).substr(0, 20), ""},
+        {"a PNG of 4096 x 4096", headeronlypng(4096, 4096), ""},
+        {"a PNG of 4097 x 4096", headeronlypng(4097, 4096),
+         "it is 4097 x 4096 pixels, more than the 16777216 a picture may have"},
+        {"a PNG of 30000 x 30000", headeronlypng(30000, 30000),
+         "it is 30000 x 30000 pixels, more than the 16777216 a picture may have"},
+        {"a PNG of the widest header", headeronlypng(0xffffffff, 0xffffffff),
+         "it is 4294967295 x 4294967295 pixels, more than the 16777216 a picture may have"},
+        {"a PNG one pixel high and very wide", headeronlypng(1 << 25, 1),
+         "it is 33554432 x 1 pixels, more than the 16777216 a picture may have"},
+        {"a GIF of one frame", onepixelframesgif(4096, 4096, 1), ""},
+        {"a GIF of one frame, too big", onepixelframesgif(8192, 4096, 1),
+         "it is 8192 x 4096 pixels, more than the 16777216 a picture may have"},
+        {"a GIF of 16 frames, as the sky", onepixelframesgif(360, 240, 16), ""},
+        {"a GIF of 700 frames of 1024 x 768", onepixelframesgif(1024, 768, 700),
+         "its 700 frames of 1024 x 768 are 550502400 pixels, more than the 16777216 a picture may have"},
+        {"a GIF cut in its frames", onepixelframesgif(1024, 768, 700).substr(0, 5000),
+         "its 333 frames of 1024 x 768 are 261881856 pixels, more than the 16777216 a picture may have"},
+        {"a GIF of 30 frames of 1024 x 768", onepixelframesgif(1024, 768, 30),
+         "its 30 frames of 1024 x 768 are 23592960 pixels, more than the 16777216 a picture may have"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pictureproblem(c.text), c.problem) << c.name;
+}
+
+// Extensions before a frame (delays, comments) are blocks of their own, and a colour table
+// of a frame's own lies between its descriptor and its pixels: none of them is a frame.
+TEST(Picture, CountsOnlyTheFramesOfAGif)
+{
+    std::string gif = onepixelframesgif(2048, 2048, 4);  // exactly as many pixels as may be
+    std::string frame = gif.substr(19, 15);
+    std::string delay("\x21\xf9\x04\x00\x05\x00\x00\x00", 8), comment("\x21\xfe\x03\x2c\x2c\x2c\x00", 7);
+    std::string owntable = frame.substr(0, 9) + '\x81' + std::string(12, '\x2c') + frame.substr(10);
+    const CheckCase cases[] = {
+        {"four frames", gif, ""},
+        {"a fifth frame", gif.substr(0, gif.size() - 1) + frame + "\x3b",
+         "its 5 frames of 2048 x 2048 are 20971520 pixels, more than the 16777216 a picture may have"},
+        {"a delay and a comment before the fifth", gif.substr(0, gif.size() - 1) + delay + comment + frame + "\x3b",
+         "its 5 frames of 2048 x 2048 are 20971520 pixels, more than the 16777216 a picture may have"},
+        {"a comment of descriptor bytes instead", gif.substr(0, gif.size() - 1) + comment + "\x3b", ""},
+        {"a colour table of its own", gif.substr(0, 19) + owntable + gif.substr(34), ""},
+        {"frames after the trailer", gif + frame + frame, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pictureproblem(c.text), c.problem) << c.name;
+}
+
+TEST(Picture, TheGamesOwnPicturesPass)
+{
+    for (const char* picture : {"images/sky.gif", "images/sky.png", "images/coolworld.png", "images/tilesheet.png",
+                                "images/menubar.png", "fonts/dos.png", "defaultplayer/player.png"})
+        EXPECT_EQ(pictureproblem(readfile(RESOURCES + "/" + picture)), "") << picture;
+}
+
+// A refused picture stands as a missing one does: nothing loaded, no frames.
+TEST(Picture, ARefusedPictureIsNotDecoded)
+{
+    std::string dir = scratchdir();
+    writefile(dir + "/sky.gif", onepixelframesgif(1024, 768, 700));
+    writefile(dir + "/map.png", headeronlypng(30000, 30000));
+    int frames = -1;
+    Image animation = loadcheckedanimation((dir + "/sky.gif").c_str(), &frames);
+    EXPECT_EQ(animation.data, nullptr);
+    EXPECT_EQ(frames, 0);
+    Image still = loadcheckedimage((dir + "/map.png").c_str());
+    EXPECT_EQ(still.data, nullptr);
+    writefile(dir + "/small.gif", onepixelframesgif(4, 4, 3));
+    animation = loadcheckedanimation((dir + "/small.gif").c_str(), &frames);
+    EXPECT_NE(animation.data, nullptr);
+    EXPECT_EQ(frames, 3);
+    UnloadImage(animation);
+}
 
 }  // namespace

@@ -9,3 +9,7 @@
 // of grid, row by row: the decoder would take it for an 8-bit picture of that grid.
 // Stored (uncompressed) deflate blocks.
 std::string sixteenbitpng(const std::vector<uint8_t>& grid, int side);
+
+// A PNG whose header says width x height pixels, with pixel data for at most its first row:
+// a small file whose header claims a picture of any size.
+std::string headeronlypng(uint32_t width, uint32_t height);

@@ -51,14 +51,14 @@ Color cellcolour(int id)
 const uint8_t FINE = 110;
 const Color FINEA = {238, 0, 238, 255}, FINEB = {0, 220, 16, 255};
 
-void writesheet(const std::string& path)
+void writesheet(const std::string& path, int cell)
 {
-    Image sheet = GenImageColor(CELL * SHEETCOLUMNS, CELL * SHEETCOLUMNS, BLANK);
+    Image sheet = GenImageColor(cell * SHEETCOLUMNS, cell * SHEETCOLUMNS, BLANK);
     for (int id = 0; id < SHEETCOLUMNS * SHEETCOLUMNS; id++)
-        ImageDrawRectangle(&sheet, (id % SHEETCOLUMNS) * CELL, (id / SHEETCOLUMNS) * CELL, CELL, CELL, cellcolour(id));
-    for (int y = 0; y < CELL; y++)
-        for (int x = 0; x < CELL; x++)
-            ImageDrawPixel(&sheet, (FINE % SHEETCOLUMNS) * CELL + x, (FINE / SHEETCOLUMNS) * CELL + y,
+        ImageDrawRectangle(&sheet, (id % SHEETCOLUMNS) * cell, (id / SHEETCOLUMNS) * cell, cell, cell, cellcolour(id));
+    for (int y = 0; y < cell; y++)
+        for (int x = 0; x < cell; x++)
+            ImageDrawPixel(&sheet, (FINE % SHEETCOLUMNS) * cell + x, (FINE / SHEETCOLUMNS) * cell + y,
                            (x + y) % 2 ? FINEA : FINEB);
     ASSERT_TRUE(ExportImage(sheet, path.c_str()));
     UnloadImage(sheet);
@@ -97,13 +97,14 @@ struct Fixture {
     std::string res;    // the resource directory the game reads
 };
 
-// The game's shaders, fonts, player and ground model, with a sheet of flat known colours,
-// a painted map of the given tiles, a flat magenta status bar and a sky of distinct pixels.
-Fixture groundfixture(const std::vector<Tile>& tiles, bool withmodel = true)
+// The game's shaders, fonts, player and ground model, with a sheet of flat known colours
+// in cells of the given size, a painted map of the given tiles, a flat magenta status bar
+// and a sky of distinct pixels.
+Fixture groundfixture(const std::vector<Tile>& tiles, bool withmodel = true, int cell = CELL)
 {
     Fixture fixture;
     fixture.files = fixturedir();
-    writesheet(fixture.files + "/tilesheet.png");
+    writesheet(fixture.files + "/tilesheet.png", cell);
     writemap(fixture.files + "/coolworld.png", tiles);
     Image bar = GenImageColor(VIEWW, 50, BARCOLOUR);
     EXPECT_TRUE(ExportImage(bar, (fixture.files + "/menubar.png").c_str()));
@@ -195,6 +196,21 @@ TEST(Ground, EveryTileShowsItsCellInTheDayColourFromTheFirstFrame)
         const Tile& tile = CASES[i];
         SCOPED_TRACE(testing::Message() << "tile " << tile.column << "," << tile.row
                                         << (i == 0 ? " (first frame)" : ""));
+        lookdownat(tile.column, tile.row);
+        runframes();
+        expecttileinview(tile.id);
+    }
+}
+
+// Cells of an odd size cannot be halved into mipmaps that keep each cell's colours apart:
+// such a sheet goes up without mipmaps, and must still be drawn, not left black.
+TEST(Ground, ASheetOfOddCellsShowsItsCells)
+{
+    const int ODDCELL = 15;  // a sheet of 240 x 240
+    startgame(groundfixture(CASES, true, ODDCELL).res);
+    ASSERT_EQ(tilesheet.width, ODDCELL * SHEETCOLUMNS);
+    for (const Tile& tile : CASES) {
+        SCOPED_TRACE(testing::Message() << "tile " << tile.column << "," << tile.row);
         lookdownat(tile.column, tile.row);
         runframes();
         expecttileinview(tile.id);

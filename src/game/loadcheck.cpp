@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <raymath.h>
+#include <sstream>
 #include <vector>
 
 // The largest resource the game reads: its biggest, the painted map, is a few megabytes,
@@ -21,9 +22,7 @@ fileread readresource(const std::string& path, std::string& bytes, std::string& 
     return readregularfile(path, MAXRESOURCEBYTES, true, bytes, why);
 }
 
-// The bytes for a check; a file that cannot be read passes as empty, and the loader reading
-// it after the check says why.
-static std::string filebytes(const std::string& path)
+std::string filebytes(const std::string& path)
 {
     std::string bytes, why;
     readresource(path, bytes, why);
@@ -82,10 +81,15 @@ struct fontcanvas {
     long long width, height;
 };
 
+static std::string pagepath(const std::string& path, const std::string& page)
+{
+    return std::string(GetDirectoryPath(path.c_str())) + "/" + page;
+}
+
 static fontcanvas pagecanvas(const std::string& path, const std::string& firstpage, int pages, int pagewidth,
                              int pageheight)
 {
-    Image image = LoadImage((std::string(GetDirectoryPath(path.c_str())) + "/" + firstpage).c_str());
+    Image image = LoadImage(pagepath(path, firstpage).c_str());
     fontcanvas canvas = {image.data != nullptr, image.width, image.height};
     UnloadImage(image);
     if (pages > 1) canvas = {canvas.readable, pagewidth, static_cast<long long>(pageheight) * pages};
@@ -102,7 +106,6 @@ static std::string glyphsproblem(descriptorlines& lines, int count, const fontca
             sscanf(line.c_str(), "char id=%i x=%i y=%i width=%i height=%i xoffset=%i yoffset=%i xadvance=%i page=%i",
                    &id, &x, &y, &width, &height, &xoffset, &yoffset, &xadvance, &page);
         if (read != 9) return TextFormat("line %d is not a complete glyph", lines.number);
-        if (!canvas.readable) continue;  // raylib copies nothing out of a picture it could not read
         long long top = y + static_cast<long long>(pageheight) * page;
         if (x < 0 || top < 0 || width < 0 || height < 0 || x + static_cast<long long>(width) > canvas.width ||
             top + height > canvas.height)
@@ -137,6 +140,8 @@ std::string bmfontproblem(const std::string& path)
         char name[129] = {};
         if (sscanf(file, "file=\"%128[^\"]\"", name) < 1) return "";
         if (i == 0) firstpage = name;
+        std::string pageproblem = pictureproblem(filebytes(pagepath(path, name)));
+        if (!pageproblem.empty()) return TextFormat("its page %s cannot be used: %s", name, pageproblem.c_str());
     }
     if (!lines.next(line)) return "it ends before its chars line";
     const char* chars = fromkey(line, "count");
@@ -144,7 +149,10 @@ std::string bmfontproblem(const std::string& path)
     int count = 0;
     if (sscanf(chars, "count=%i", &count) < 1) return "";
     if (count < 1) return TextFormat("it counts %d glyphs", count);
-    return glyphsproblem(lines, count, pagecanvas(path, firstpage, pages, pagewidth, pageheight), pageheight);
+    // raylib would still cut every glyph out of a page it could not read, copying from nowhere.
+    fontcanvas canvas = pagecanvas(path, firstpage, pages, pagewidth, pageheight);
+    if (!canvas.readable) return TextFormat("its page %s cannot be read", firstpage.c_str());
+    return glyphsproblem(lines, count, canvas, pageheight);
 }
 
 //----------------------------------------------------------------------------------------
@@ -434,6 +442,13 @@ std::string truetypeproblem(const std::string& bytes)
 
 static const size_t OBJ_MAXLINE = 4095;  // raylib's OBJ reader copies each line into 4096 bytes
 static const int OBJ_MAXCORNERS = 7;     // and keeps the triangles of one face in 16 corners
+// The ground has 7,780 vertices and 3,890 faces; a model far beyond that is no ground and
+// would only cost memory.
+static const long long OBJ_MAXVERTICES = 1 << 18, OBJ_MAXFACES = 1 << 18;
+// raylib's OBJ reader keeps the material names in a table whose insertion probes only some
+// of its slots and retries without growing when none of them is free: from the seventh
+// name on it can spin for good.
+static const int OBJ_MAXMATERIALS = 6;
 
 // The index of a face corner as raylib's OBJ reader reads it: a sign and digits, no digits
 // meaning 0. A number too big for an int is refused.
@@ -517,7 +532,7 @@ std::string objproblem(const std::string& bytes)
     std::string text = bytes.substr(0, bytes.find('\0'));  // raylib reads the model as a C string
     if (text.empty()) return "it starts with a zero byte";
     if (text.find("\r\r") != std::string::npos) return "it has two carriage returns in a row";
-    long long v = 0, vt = 0, vn = 0;
+    long long v = 0, vt = 0, vn = 0, faces = 0;
     std::vector<std::pair<int, objcorner>> corners;
     std::vector<std::string> lines = objlines(text);
     for (size_t i = 0; i < lines.size(); i++) {
@@ -533,7 +548,10 @@ std::string objproblem(const std::string& bytes)
         if (statement("v")) v++;
         else if (statement("vt")) vt++;
         else if (statement("vn")) vn++;
+        if (std::max({v, vt, vn}) > OBJ_MAXVERTICES)
+            return TextFormat("it has more than %lld vertices of a kind", OBJ_MAXVERTICES);
         if (!statement("f")) continue;
+        if (++faces > OBJ_MAXFACES) return TextFormat("it has more than %lld faces", OBJ_MAXFACES);
         at += 2;
         int count = 0;
         while (*at == ' ' || *at == '\t') at++;
@@ -547,6 +565,49 @@ std::string objproblem(const std::string& bytes)
         }
     }
     return objcornersproblem(corners, v, vt, vn);
+}
+
+// The material libraries an OBJ text names, as raylib's reader takes them: the rest of the
+// line after the word and the blanks that follow it.
+static std::vector<std::string> objmateriallibraries(const std::string& bytes)
+{
+    std::vector<std::string> libraries;
+    for (const std::string& line : objlines(bytes.substr(0, bytes.find('\0')))) {
+        size_t word = line.find_first_not_of(" \t");
+        if (word == std::string::npos || line.compare(word, 6, "mtllib") != 0) continue;
+        size_t name = line.find_first_not_of(" \t", word + 6);
+        if (name != word + 6 && name != std::string::npos) libraries.push_back(line.substr(name));
+    }
+    return libraries;
+}
+
+std::string mtlproblem(const std::string& bytes)
+{
+    int materials = 0, number = 0;
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        number++;
+        if (line.size() > OBJ_MAXLINE) return TextFormat("line %d is longer than %zu bytes", number, OBJ_MAXLINE);
+        size_t word = line.find_first_not_of(" \t");
+        bool newmaterial = word != std::string::npos && line.compare(word, 6, "newmtl") == 0 &&
+                           (line[word + 6] == ' ' || line[word + 6] == '\t');
+        if (newmaterial && ++materials > OBJ_MAXMATERIALS)
+            return TextFormat("it holds more than %d materials", OBJ_MAXMATERIALS);
+    }
+    return "";
+}
+
+// The OBJ text, then each material library it names, beside the model.
+static std::string modelproblem(const std::string& path)
+{
+    std::string bytes = filebytes(path);
+    std::string problem = objproblem(bytes);
+    if (!problem.empty()) return problem;
+    for (const std::string& library : objmateriallibraries(bytes)) {
+        problem = mtlproblem(filebytes(std::string(GetDirectoryPath(path.c_str())) + "/" + library));
+        if (!problem.empty()) return "its material library " + library + ": " + problem;
+    }
+    return "";
 }
 
 //----------------------------------------------------------------------------------------
@@ -565,7 +626,7 @@ Font loadcheckedfont(const char* path)
 
 Model loadcheckedmodel(const char* path)
 {
-    std::string problem = objproblem(filebytes(path));
+    std::string problem = modelproblem(path);
     if (problem.empty()) return LoadModel(path);
     error("model %s cannot be used: %s; nothing of it is drawn", path, problem.c_str());
     Model empty = {};

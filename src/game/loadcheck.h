@@ -1,4 +1,5 @@
 // loadcheck: resource files whose insides raylib's loaders trust, checked before loading.
+// Pictures are checked in loadcheck_picture.cpp, everything else in loadcheck.cpp.
 //
 // raylib reads the lines of a bitmap font descriptor past the end of the file and cuts
 // glyphs out of the page picture wherever the descriptor says; it reads a TrueType font's
@@ -8,6 +9,11 @@
 // settings to another directory. Each check below says what is wrong with such a file, in
 // words, or returns an empty string when raylib's loader can be given it. A missing or
 // empty file passes: raylib refuses it safely and reports it in its own log line.
+//
+// raylib's picture decoder allocates whatever a picture's header claims, and for a GIF of
+// many frames overflows its own size and frees memory twice; pictures are refused from
+// their headers when they would decode to more pixels than any picture the game uses, by
+// far.
 //
 // Every file raylib reads is read through readresource: a FIFO or a device under res/ would
 // block the game or fill its memory.
@@ -30,16 +36,35 @@ void readresourcesregularonly();
 // their sizes.
 std::string bmfontproblem(const std::string& path);
 
+// The bytes of a resource for a check; a file that cannot be read passes as empty, and the
+// loader reading it after the check says why.
+std::string filebytes(const std::string& path);
+
 // The bytes of a TrueType font file.
 std::string truetypeproblem(const std::string& bytes);
 
-// The bytes of an OBJ model file.
+// The bytes of an OBJ model file: faces naming what the file lacks, lines raylib cannot
+// hold, more vertices or faces than any ground has.
 std::string objproblem(const std::string& bytes);
+
+// The bytes of an OBJ's material library (.mtl): more materials than raylib's reader can
+// index, lines longer than it can hold.
+std::string mtlproblem(const std::string& bytes);
+
+// The bytes of a picture file: a PNG or GIF (whatever the file's name) that would decode to
+// too many pixels, a GIF counting all its frames.
+std::string pictureproblem(const std::string& bytes);
 
 // LoadFont of a font that passes its check (".fnt" descriptors and TrueType files are
 // checked); otherwise one error line and raylib's default font.
 Font loadcheckedfont(const char* path);
 
-// LoadModel of an OBJ model that passes its check; otherwise one error line and a model
-// without meshes.
+// LoadModel of an OBJ model that passes its check, its material libraries included;
+// otherwise one error line and a model without meshes.
 Model loadcheckedmodel(const char* path);
+
+// LoadImage, LoadTexture and LoadImageAnim of a picture that passes its check; otherwise one
+// error line and an empty image or texture (no frames), as for a missing file.
+Image loadcheckedimage(const char* path);
+Texture2D loadcheckedtexture(const char* path);
+Image loadcheckedanimation(const char* path, int* frames);

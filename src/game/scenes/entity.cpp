@@ -3,6 +3,7 @@
 
 #include "../../platform.h"
 #include "../../term.h"
+#include "../loadcheck.h"
 
 #include <cstdio>
 #include <yyjson.h>
@@ -49,6 +50,6 @@ void entity::define(const std::string& text)
 
 void entity::init()
 {
-    if (singletex.width == -1) singletex = LoadTexture((std::string(PLAYERDIR) + "player.png").c_str());
+    if (singletex.width == -1) singletex = loadcheckedtexture((std::string(PLAYERDIR) + "player.png").c_str());
     fs.push_back(&singletex);
 }

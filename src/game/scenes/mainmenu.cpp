@@ -3,6 +3,7 @@
 
 #include "../../term.h"
 #include "../game.h"
+#include "../loadcheck.h"
 
 Image skybg;
 Texture2D skytx;
@@ -10,7 +11,7 @@ int frames = 0;
 int frame = 0;
 int delay = 6;
 int counter = 0;
-unsigned int nextFrameDataOffset = 0;
+size_t nextFrameDataOffset = 0;
 int16_t pagem = 0;
 
 static void playclassic()
@@ -30,8 +31,7 @@ std::vector<menupage*> memum = {&mainpage, &options, &graphics, &sound, &control
 
 void mainmenu::init()
 {
-    frames = 0;
-    skybg = LoadImageAnim("res/images/sky.gif", &frames);
+    skybg = loadcheckedanimation("res/images/sky.gif", &frames);
     skytx = LoadTextureFromImage(skybg);
 }
 
@@ -42,7 +42,7 @@ static void animatesky()
     if (counter < delay) return;
     frame++;
     if (frame >= frames) frame = 0;
-    nextFrameDataOffset = static_cast<unsigned int>(frame * skybg.width * skybg.height * 4);
+    nextFrameDataOffset = static_cast<size_t>(frame) * GetPixelDataSize(skybg.width, skybg.height, skybg.format);
     if (IsTextureValid(skytx) && skybg.data)
         UpdateTexture(skytx, static_cast<unsigned char*>(skybg.data) + nextFrameDataOffset);
     fatal("frame %i", frame);

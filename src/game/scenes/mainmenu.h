@@ -18,12 +18,12 @@ public:
     ~mainmenu();
 };
 
-extern Image skybg;                       // every frame of the sky, one after another
-extern Texture2D skytx;                   // the shown frame
-extern int frames;                        // frames in skybg
-extern int frame;                         // the shown frame
-extern int delay;                         // updates per sky frame
-extern int counter;                       // updates since the last frame change
-extern unsigned int nextFrameDataOffset;  // byte offset of the shown frame in skybg
-extern int16_t pagem;                     // the shown page of memum
-extern std::vector<menupage*> memum;      // the main menu's pages
+extern Image skybg;                   // every frame of the sky, one after another
+extern Texture2D skytx;               // the shown frame
+extern int frames;                    // frames in skybg
+extern int frame;                     // the shown frame
+extern int delay;                     // updates per sky frame
+extern int counter;                   // updates since the last frame change
+extern size_t nextFrameDataOffset;    // byte offset of the shown frame in skybg
+extern int16_t pagem;                 // the shown page of memum
+extern std::vector<menupage*> memum;  // the main menu's pages

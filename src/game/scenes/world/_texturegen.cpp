@@ -349,11 +349,13 @@ void gensky(int startx, int startz, int width, int height)
 // The ground's shader reads each cell's mean colour, and the means of square blocks of it,
 // from the sheet's mipmaps, down to the level where one texel is one cell: no texel of those
 // levels takes colour from two cells. Between levels it blends, within one it takes the
-// nearest texel.
+// nearest texel. A sheet whose cells or sides are odd has no level but its own: a filter
+// that asked for more would leave the texture incomplete, and the ground black.
 static void sheetfilter()
 {
     SetTextureFilter(tilesheet, TEXTURE_FILTER_POINT);
-    rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
+    if (tilesheet.mipmaps > 1)
+        rlTextureParameters(tilesheet.id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST_MIP_LINEAR);
 }
 
 // The painted sheet followed by its mipmaps, for as long as a cell's edge halves evenly, so

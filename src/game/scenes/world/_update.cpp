@@ -119,6 +119,11 @@ static bool usablemap(const Image& image, int size)
 Image decodepaintedmap(const unsigned char* file, int length, int size, std::string& problem)
 {
     Image image = {};
+    std::string oversized = pictureproblem(std::string(reinterpret_cast<const char*>(file), length));
+    if (!oversized.empty()) {
+        problem = "cannot be used: " + oversized;
+        return image;
+    }
     if (sixteenbitpng(file, length)) {
         problem = "has 16-bit samples where tile ids need 8 bits";
         return image;

@@ -142,7 +142,7 @@ void loadsheet(const char* file)
 {
     UnloadTexture(tilesheet);
     UnloadImage(sheet);
-    tilesheet = LoadTexture(file);
+    tilesheet = loadcheckedtexture(file);
     sheet = LoadImageFromTexture(tilesheet);
     sheetfile = file;
     sheetreplaced();
@@ -184,7 +184,7 @@ static bool everypixelopaque(const Image& image)
 // drawn there.
 static Texture loadstatusbar(bool& opaque)
 {
-    Image image = LoadImage(STATUSBAR);
+    Image image = loadcheckedimage(STATUSBAR);
     opaque = image.data && everypixelopaque(image);
     Texture texture = {};
     if (image.data) texture = LoadTextureFromImage(image);
@@ -204,17 +204,17 @@ void map::init()
     camera = perspective(FIRSTPERSONSTART, cfg.fov);
     third = perspective(THIRDPERSONSTART, static_cast<float>(cfg.fov * THIRDPERSONZOOM));
     skycolor = WHITE;
-    skybox = LoadImage("res/images/sky.png");
+    skybox = loadcheckedimage("res/images/sky.png");
     cameras[0] = &camera;
     cameras[1] = &third;
     tilemapp = LoadTextureFromImage(tilemaptx);
     tilemat = LoadMaterialDefault();
     toolbarshader = loadshader("res/shaders/toolbar.vs", "res/shaders/toolbar.fs");
-    playercursor = LoadTexture("res/images/playercursor.png");
+    playercursor = loadcheckedtexture("res/images/playercursor.png");
     debugfont = loadcheckedfont("res/fonts/kipsynth.ttf");
     toolbar = loadstatusbar(toolbaropaque);
     rlSetClipPlanes(NEARPLANE, FARPLANE);
-    tilesheet = LoadTexture(TILESHEET);
+    tilesheet = loadcheckedtexture(TILESHEET);
     sheetfile = TILESHEET;
     loadtileshader();
     locatetoolbaruniforms();
