@@ -83,3 +83,13 @@ download_libraries() {
     fetch raylib/unstable raylib_6.0+ds.orig.tar.gz 48063be6305afd417a7f44fc588b2f266354cb30c0073ba8fb503d5a0429688e
     fetch yyjson/trixie yyjson_0.10.0+ds.orig.tar.xz ae6fde69a193e10afab426ef13f113d6903446405f9db9ee98bfb572bd6c961a
 }
+
+# unpack_libraries <dir>: those tarballs, downloaded when missing, unpacked into dir as
+# glfw-3.4, raylib-6.0+ds and yyjson.
+unpack_libraries() {
+    local dir=$1
+    stage "downloading their Debian source packages" download_libraries
+    tar -xf "$cache/sources/glfw3_3.4.orig.tar.gz" -C "$dir"
+    tar -xf "$cache/sources/raylib_6.0+ds.orig.tar.gz" -C "$dir"
+    mkdir "$dir/yyjson" && tar -xf "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" -C "$dir/yyjson" --strip-components=1
+}

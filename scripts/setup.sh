@@ -54,14 +54,11 @@ build_libraries() {
     local into=$1 cflags=$2
     [ -f "$into/.complete" ] && return
     say "building raylib 6.0, GLFW 3.4 and yyjson 0.10 into $into"
-    stage "downloading their Debian source packages" download_libraries
 
     local work
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
-    tar -xf "$cache/sources/glfw3_3.4.orig.tar.gz" -C "$work"
-    tar -xf "$cache/sources/raylib_6.0+ds.orig.tar.gz" -C "$work"
-    mkdir "$work/yyjson" && tar -xf "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" -C "$work/yyjson" --strip-components=1
+    unpack_libraries "$work"
 
     stage "building GLFW 3.4" build_library "$into" "$cflags" "$work/glfw-3.4" "$work/glfw-build" \
           -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_X11=ON -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF \

@@ -61,14 +61,10 @@ build_web_yyjson() {
 build_web_libraries() {
     [ -f "$webprefix/.complete" ] && return
     say "building raylib 6.0 and yyjson 0.10 for the web into $webprefix"
-    if [ ! -f "$cache/sources/raylib_6.0+ds.orig.tar.gz" ] || [ ! -f "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" ]; then
-        stage "downloading their Debian source packages" download_libraries
-    fi
     local work
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
-    tar -xf "$cache/sources/raylib_6.0+ds.orig.tar.gz" -C "$work"
-    mkdir "$work/yyjson" && tar -xf "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" -C "$work/yyjson" --strip-components=1
+    unpack_libraries "$work"
     stage "building raylib 6.0 for the web" build_web_raylib "$work/raylib-6.0+ds"
     stage "building yyjson 0.10 for the web" build_web_yyjson "$work/yyjson" "$work/yyjson-build"
     touch "$webprefix/.complete"

@@ -39,14 +39,11 @@ build_windows_library() {
 build_windows_libraries() {
     [ -f "$prefix/.complete" ] && return
     say "building raylib 6.0, GLFW 3.4, yyjson 0.10 and GoogleTest for Windows into $prefix"
-    stage "downloading their Debian source packages" download_libraries
 
     local work
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
-    tar -xf "$cache/sources/glfw3_3.4.orig.tar.gz" -C "$work"
-    tar -xf "$cache/sources/raylib_6.0+ds.orig.tar.gz" -C "$work"
-    mkdir "$work/yyjson" && tar -xf "$cache/sources/yyjson_0.10.0+ds.orig.tar.xz" -C "$work/yyjson" --strip-components=1
+    unpack_libraries "$work"
 
     stage "building GLFW 3.4 for Windows" build_windows_library "$work/glfw-3.4" "$work/glfw-build" \
           -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
