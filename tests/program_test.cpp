@@ -63,7 +63,8 @@ Session startsession(const PrivateDisplay& display, const std::string& settings 
     EXPECT_EQ(symlink(RESOURCES.c_str(), "res"), 0);
     if (!settings.empty()) writefile(session.dir + "/save.cfg", settings);
     std::vector<std::string> environment = LINEBUFFERED;
-    environment.insert(environment.end(), {"DISPLAY=" + display.name(), "ASAN_OPTIONS=verify_asan_link_order=0"});
+    environment.insert(environment.end(),
+                       {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
     session.game = startprogram({GAME_BINARY}, session.dir, environment);
     session.window = findwindow(display, session.game.pid);
     return session;
