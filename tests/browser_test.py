@@ -147,10 +147,16 @@ class Page:
         """A click on the canvas gives it the keyboard (outside every button of the world's menu)."""
         ActionChains(self.driver).move_to_element_with_offset(self.canvas, 0, 0).click().perform()
 
-    def hold(self, key, frames):
-        ActionChains(self.driver).key_down(key).perform()
+    def hold(self, keys, frames):
+        """Holds a key, or several together, for the given frames."""
+        keys = (keys,) if isinstance(keys, str) else keys
+        down, up = ActionChains(self.driver), ActionChains(self.driver)
+        for key in keys:
+            down.key_down(key)
+            up.key_up(key)
+        down.perform()
         self.waitframes(frames)
-        ActionChains(self.driver).key_up(key).perform()
+        up.perform()
         self.waitframes(2)
 
     def click(self, x, y):
@@ -201,7 +207,9 @@ class StartTest(unittest.TestCase):
 
 
 class ControlsTest(unittest.TestCase):
-    HELDFRAMES = 30
+    # One period of the texture clock: every stretch of it holds one repaint of the animated
+    # tiles, standing still as much as walking, so that only the move tells them apart.
+    HELDFRAMES = 61
 
     def setUp(self):
         self.page = Page(self).open()
@@ -217,7 +225,7 @@ class ControlsTest(unittest.TestCase):
     def test_held_keys_move_and_turn_the_player(self):
         page = self.page
         still = self.change(lambda: page.waitframes(self.HELDFRAMES))
-        walked = self.change(lambda: page.hold("w", self.HELDFRAMES))
+        walked = self.change(lambda: page.hold((Keys.SHIFT, "w"), self.HELDFRAMES))
         turned = self.change(lambda: page.hold(Keys.ARROW_RIGHT, self.HELDFRAMES))
         # Standing still, only the animated tiles and the sky change.
         self.assertGreater(walked, 3 * still, "walked %.2f, still %.2f" % (walked, still))
