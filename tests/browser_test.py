@@ -227,8 +227,9 @@ class ControlsTest(unittest.TestCase):
         still = self.change(lambda: page.waitframes(self.HELDFRAMES))
         walked = self.change(lambda: page.hold((Keys.SHIFT, "w"), self.HELDFRAMES))
         turned = self.change(lambda: page.hold(Keys.ARROW_RIGHT, self.HELDFRAMES))
-        # Standing still, only the animated tiles and the sky change.
-        self.assertGreater(walked, 3 * still, "walked %.2f, still %.2f" % (walked, still))
+        # Standing still, only the animated tiles and the sky change. The start is an even green,
+        # which a stride changes less than a turn does: about three times against more than ten.
+        self.assertGreater(walked, 2 * still, "walked %.2f, still %.2f" % (walked, still))
         self.assertGreater(turned, 3 * still, "turned %.2f, still %.2f" % (turned, still))
 
     def test_escape_opens_the_pause_menu_and_a_click_reaches_the_options(self):
