@@ -105,5 +105,6 @@ if [ -n "$mode" ]; then
         test) stage "running the Windows build's tests under wine" run_tests ;;
         bench) stage "running the frame bench of both builds" run_benches ;;
     esac
-    wineserver --kill
+    # The server outlives wine's last program by a few seconds only; it may be gone already.
+    wineserver --kill 2>/dev/null || true
 fi
