@@ -1,5 +1,7 @@
 // loadcheck: resource files whose insides raylib's loaders trust, checked before loading.
-// Pictures are checked in loadcheck_picture.cpp, everything else in loadcheck.cpp.
+// Each format is checked in a file of its own: loadcheck_bmfont.cpp, loadcheck_truetype.cpp,
+// loadcheck_obj.cpp (with the material libraries) and loadcheck_picture.cpp; loadcheck.cpp
+// holds what they share, the reading of a resource's bytes.
 //
 // raylib reads the lines of a bitmap font descriptor past the end of the file and cuts
 // glyphs out of the page picture wherever the descriptor says; it reads a TrueType font's
