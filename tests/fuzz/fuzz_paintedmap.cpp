@@ -1,7 +1,7 @@
 // Fuzzing the painted map's check and conversion: the first byte picks a small world side
 // (so that valid pictures are within reach), the rest is the file. An accepted map must come
 // out as one byte per tile for every tile.
-#include "game/scenes/world/_update.h"
+#include "game/scenes/world/_paintedmap.h"
 
 #include <cstdint>
 #include <cstdlib>
