@@ -25,6 +25,11 @@ std::string filebytes(const std::string& path)
     return bytes;
 }
 
+std::string besideresource(const std::string& path, const std::string& name)
+{
+    return std::string(GetDirectoryPath(path.c_str())) + "/" + name;
+}
+
 //----------------------------------------------------------------------------------------
 // Fonts of either kind
 //----------------------------------------------------------------------------------------

@@ -42,6 +42,10 @@ std::string bmfontproblem(const std::string& path);
 // loader reading it after the check says why.
 std::string filebytes(const std::string& path);
 
+// The path of a file that the resource at path names beside itself, as a font descriptor
+// names its page pictures and a model its material libraries.
+std::string besideresource(const std::string& path, const std::string& name);
+
 // The bytes of a TrueType font file.
 std::string truetypeproblem(const std::string& bytes);
 

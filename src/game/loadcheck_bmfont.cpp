@@ -58,15 +58,10 @@ struct fontcanvas {
     long long width, height;
 };
 
-static std::string pagepath(const std::string& path, const std::string& page)
-{
-    return std::string(GetDirectoryPath(path.c_str())) + "/" + page;
-}
-
 static fontcanvas pagecanvas(const std::string& path, const std::string& firstpage, int pages, int pagewidth,
                              int pageheight)
 {
-    Image image = LoadImage(pagepath(path, firstpage).c_str());
+    Image image = LoadImage(besideresource(path, firstpage).c_str());
     fontcanvas canvas = {image.data != nullptr, image.width, image.height};
     UnloadImage(image);
     if (pages > 1) canvas = {canvas.readable, pagewidth, static_cast<long long>(pageheight) * pages};
@@ -117,7 +112,7 @@ std::string bmfontproblem(const std::string& path)
         char name[129] = {};
         if (sscanf(file, "file=\"%128[^\"]\"", name) < 1) return "";
         if (i == 0) firstpage = name;
-        std::string pageproblem = pictureproblem(filebytes(pagepath(path, name)));
+        std::string pageproblem = pictureproblem(filebytes(besideresource(path, name)));
         if (!pageproblem.empty()) return TextFormat("its page %s cannot be used: %s", name, pageproblem.c_str());
     }
     if (!lines.next(line)) return "it ends before its chars line";

@@ -180,7 +180,7 @@ static std::string modelproblem(const std::string& path)
     std::string problem = objproblem(bytes);
     if (!problem.empty()) return problem;
     for (const std::string& library : objmateriallibraries(bytes)) {
-        problem = mtlproblem(filebytes(std::string(GetDirectoryPath(path.c_str())) + "/" + library));
+        problem = mtlproblem(filebytes(besideresource(path, library)));
         if (!problem.empty()) return "its material library " + library + ": " + problem;
     }
     return "";
