@@ -89,6 +89,9 @@ static std::string objcornersproblem(const std::vector<std::pair<int, objcorner>
     return "";
 }
 
+// The model's text as raylib's reader takes it: a C string, up to the first zero byte.
+static std::string objtext(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
+
 // The lines of the text as raylib's reader splits them: at line feeds, and at carriage
 // returns not followed by a line feed.
 static std::vector<std::string> objlines(const std::string& text)
@@ -105,7 +108,7 @@ static std::vector<std::string> objlines(const std::string& text)
 std::string objproblem(const std::string& bytes)
 {
     if (bytes.empty()) return "";
-    std::string text = bytes.substr(0, bytes.find('\0'));  // raylib reads the model as a C string
+    std::string text = objtext(bytes);
     if (text.empty()) return "it starts with a zero byte";
     if (text.find("\r\r") != std::string::npos) return "it has two carriage returns in a row";
     long long v = 0, vt = 0, vn = 0, faces = 0;
@@ -148,7 +151,7 @@ std::string objproblem(const std::string& bytes)
 static std::vector<std::string> objmateriallibraries(const std::string& bytes)
 {
     std::vector<std::string> libraries;
-    for (const std::string& line : objlines(bytes.substr(0, bytes.find('\0')))) {
+    for (const std::string& line : objlines(objtext(bytes))) {
         size_t word = line.find_first_not_of(" \t");
         if (word == std::string::npos || line.compare(word, 6, "mtllib") != 0) continue;
         size_t name = line.find_first_not_of(" \t", word + 6);
