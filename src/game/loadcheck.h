@@ -57,6 +57,9 @@ std::string objproblem(const std::string& bytes);
 // index, lines longer than it can hold.
 std::string mtlproblem(const std::string& bytes);
 
+// The first bytes of every PNG file, by which raylib's decoder knows one whatever its name.
+extern const unsigned char PNG_SIGNATURE[8];
+
 // The bytes of a picture file: a PNG or GIF (whatever the file's name) that would decode to
 // too many pixels, a GIF counting all its frames.
 std::string pictureproblem(const std::string& bytes);

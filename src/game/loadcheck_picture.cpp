@@ -15,7 +15,7 @@
 
 static const long long MAXPICTUREPIXELS = 1LL << 24;  // 4096 x 4096; the game's biggest picture is 1024 x 1024
 
-static const unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+const unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 static const size_t PNG_IHDR_WIDTH = 16;  // signature, chunk length and type
 static const size_t GIF_SCREEN = 13;      // signature, logical screen descriptor
 static const size_t GIF_IMAGEDESCRIPTOR = 9;

@@ -15,9 +15,8 @@ static const char PAINTEDMAP[] = "res/images/coolworld.png";
 // samples down to their high bytes, which are not the tile ids the painter meant.
 static bool sixteenbitpng(const unsigned char* file, int length)
 {
-    static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     static const int BITDEPTH = 24;  // signature, chunk length and type, width, height
-    return length > BITDEPTH && memcmp(file, SIGNATURE, sizeof SIGNATURE) == 0 && file[BITDEPTH] == 16;
+    return length > BITDEPTH && memcmp(file, PNG_SIGNATURE, sizeof PNG_SIGNATURE) == 0 && file[BITDEPTH] == 16;
 }
 
 // The painted map's layouts: one byte per tile (grayscale, or RGBA a quarter as wide), or
