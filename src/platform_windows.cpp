@@ -176,6 +176,12 @@ static fileread failedread(const char* what, DWORD failure, std::string& why)
     return missing ? fileread::missing : fileread::refused;
 }
 
+static fileread toobig(size_t maxbytes, std::string& why)
+{
+    why = "is over " + std::to_string(maxbytes) + " bytes";
+    return fileread::toobig;
+}
+
 // What stands at a path that is no regular file, from its attributes or its handle's type.
 static std::string kindof(DWORD attributes)
 {
@@ -211,8 +217,7 @@ static fileread readopen(HANDLE file, size_t maxbytes, std::string& bytes, std::
         if (n == 0) return fileread::done;
         bytes.append(buffer, n);
     }
-    why = "is over " + std::to_string(maxbytes) + " bytes";
-    return fileread::toobig;
+    return toobig(maxbytes, why);
 }
 
 fileread readregularfile(const std::string& path, size_t maxbytes, bool followlinks, std::string& bytes,
@@ -234,10 +239,8 @@ fileread readregularfile(const std::string& path, size_t maxbytes, bool followli
     DWORD type = GetFileType(file);
     if (type != FILE_TYPE_DISK) why = kindofhandle(type);
     else if (!GetFileSizeEx(file, &size)) result = failedread("cannot be read", GetLastError(), why);
-    else if (static_cast<unsigned long long>(size.QuadPart) > maxbytes) {
-        why = "is over " + std::to_string(maxbytes) + " bytes";
-        result = fileread::toobig;
-    } else result = readopen(file, maxbytes, bytes, why);
+    else if (static_cast<unsigned long long>(size.QuadPart) > maxbytes) result = toobig(maxbytes, why);
+    else result = readopen(file, maxbytes, bytes, why);
     CloseHandle(file);
     if (result != fileread::done) bytes.clear();
     return result;
