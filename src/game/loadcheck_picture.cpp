@@ -19,7 +19,7 @@ const unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '
 static const size_t PNG_IHDR_WIDTH = 16;  // signature, chunk length and type
 static const size_t GIF_SCREEN = 13;      // signature, logical screen descriptor
 static const size_t GIF_IMAGEDESCRIPTOR = 9;
-static const unsigned char GIF_EXTENSION = 0x21, GIF_IMAGE = 0x2c, GIF_TRAILER = 0x3b;
+static const unsigned char GIF_EXTENSION = 0x21, GIF_IMAGE = 0x2c;
 static const unsigned char GIF_HASCOLOURTABLE = 0x80, GIF_COLOURTABLESIZE = 0x07;
 
 static uint32_t bigendian32(const std::string& bytes, size_t at)
