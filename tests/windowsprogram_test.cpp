@@ -294,4 +294,22 @@ TEST(WindowsProgram, StartedFromAnotherFolderItFindsItsOwn)
     EXPECT_EQ(entriesin(elsewhere), 0);
 }
 
+// A save.cfg over the size a settings file may have is refused unread, in one line, as on
+// Linux; the game starts with the default settings and saves them in its place.
+TEST(WindowsProgram, ASaveFileOverItsSizeLimitIsNotRead)
+{
+    std::string folder = linkedresources(scratchdir(), RESOURCES);
+    fs::copy_file(windowsgame(), fs::path(folder) / "vellmoran.exe");
+    writefile(folder + "/save.cfg", "gr.fov=70\n" + std::string(100000, 'x'));
+    WineDisplay display;
+    Game game = startwindows(display, folder, folder + "/vellmoran.exe");
+    ASSERT_FALSE(game.window.empty()) << "the window never appeared: " << waitprogram(game.program, 0).output;
+    ProgramRun run = quitwithaltf4(display.x(), game.program);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("save.cfg is over 65536 bytes: not read, the default settings are used"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(readfile(folder + "/save.cfg"), savedsettings());
+}
+
 }  // namespace
