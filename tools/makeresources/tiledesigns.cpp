@@ -1115,15 +1115,7 @@ std::vector<design> wonders()
                  lump(t, 14.5f, y + 0.5f, 1.3f, WOOD, s + y + 1, 0.8f);
              }
          }},
-        {TILE_ROPEBRIDGE, 0x7a5a34,
-         [](tile& t, uint32_t s) {
-             fillrect(t, 0, 0, TILE, TILE, WATERSHADOW);
-             for (int y = 0; y < TILE; y++) {
-                 if (y % 3 != 2) fillrect(t, 5, y, 6, 1, BRIDGEWOOD[2 + randomint(s, y, 3)]);
-                 t.at(4, y) = rgb(0xc8a870);
-                 t.at(11, y) = rgb(0xc8a870);
-             }
-         }},
+        {TILE_ROPEBRIDGE, 0x7a5a34, ropebridge},
 
         // Liquids.
         {TILE_SWAMPWATER, 0x4c5e34,

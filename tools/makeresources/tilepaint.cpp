@@ -425,3 +425,18 @@ void bridge(tile& t, uint32_t seed, bool northsouth)
             if (across == 0 || across == TILE - 1) t.at(x, y) = (along % 5 == 0) ? BRIDGEWOOD[1] : BRIDGEWOOD[0];
         }
 }
+
+void ropebridge(tile& t, uint32_t seed)
+{
+    const Color rope = rgb(0xc8a870), twist = rgb(0x9c7c4c);
+    for (int y = 0; y < TILE; y++) {
+        int slat = y / 4;         // four to a tile, so that the tiles of a bridge join without a seam
+        bool joint = y % 4 == 3;  // where one slat's shadowed edge meets the next: wood, not a gap
+        Color wood = joint ? BRIDGEWOOD[1] : BRIDGEWOOD[2 + randomint(seed, slat, 3)];
+        for (int x = 0; x < TILE; x++) {
+            Color grain = mixcolor(wood, BRIDGEWOOD[0], random01(seed, x, y) * 0.25f);
+            t.at(x, y) = (x == 0 || x == TILE - 1) ? scalecolor(grain, 0.8f) : grain;  // sawn ends
+        }
+        for (int x : {1, TILE - 2}) t.at(x, y) = y % 2 ? twist : rope;
+    }
+}

@@ -82,3 +82,6 @@ void road(tile& t, uint32_t seed, std::initializer_list<stretch> stretches, bool
 // Bridges: a plank deck across the whole tile, all of which the player walks on, with a
 // rail and its posts along either edge.
 void bridge(tile& t, uint32_t seed, bool northsouth);
+// The rope bridge: slats laid edge to edge from side to side, every one of them walked on,
+// tied to a rope along either side; it runs north-south.
+void ropebridge(tile& t, uint32_t seed);
