@@ -460,11 +460,38 @@ TEST(Sky, NoColumnOfTheGamesSkyIsMarkedlyDarkerAtAnyTurn)
 
 // ---- The player's sprite -----------------------------------------------------------------
 
-// In third person the player stands in the view as the whole picture of "player.png",
-// 1 x 2 world units: many of its colours show where the sprite is drawn.
-TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
+// The view's pixels where the player's sprite stands, 1 x 2 world units at the player's
+// feet, seen in third person from behind the player on the ground's centre tile.
+std::vector<Color> spritepixels(const std::string& res)
 {
     const float ABOVEFEET = 1.6f;  // the camera above the feet
+    startgame(res);
+    f1 = false;  // the bar would hide the sprite's feet
+    Vector3 ground = tilecentre(512, 512);
+    world.camera.position = {ground.x, SURFACE + ABOVEFEET, ground.z};
+    world.camera.target = {ground.x, SURFACE + ABOVEFEET, ground.z - 1};
+    thirdperson = true;
+    runframes(2);
+
+    const entity& player = world.player;
+    Vector2 top = GetWorldToScreenEx({player.x, player.y + 2, player.z}, world.third, VIEWW, VIEWH);
+    Vector2 feet = GetWorldToScreenEx({player.x, player.y, player.z}, world.third, VIEWW, VIEWH);
+    float height = feet.y - top.y;
+    EXPECT_GT(height, 20) << "the sprite is out of sight";
+    Image view = target();
+    std::vector<Color> pixels;
+    for (int y = std::max(0, static_cast<int>(top.y)); y < std::min(VIEWH, static_cast<int>(feet.y) + 1); y++)
+        for (int x = std::max(0, static_cast<int>(top.x - height / 2));
+             x < std::min(VIEWW, static_cast<int>(top.x + height / 2) + 1); x++)
+            pixels.push_back(GetImageColor(view, x, y));
+    UnloadImage(view);
+    return pixels;
+}
+
+// In third person the player stands in the view as the whole picture of "player.png":
+// many of its colours show where the sprite is drawn.
+TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
+{
     const size_t ATLEAST = 6;
     Image picture = LoadImage((RESOURCES + "/defaultplayer/player.png").c_str());
     ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -479,29 +506,29 @@ TEST(Sprite, ThirdPersonShowsThePlayersOwnPicture)
     UnloadImage(picture);
     ASSERT_GT(palette.size(), ATLEAST);
 
-    startgame(groundfixture({}).res);
-    f1 = false;  // the bar would hide the sprite's feet
-    Vector3 ground = tilecentre(512, 512);
-    world.camera.position = {ground.x, SURFACE + ABOVEFEET, ground.z};
-    world.camera.target = {ground.x, SURFACE + ABOVEFEET, ground.z - 1};
-    thirdperson = true;
-    runframes(2);
-
-    const entity& player = world.player;
-    Vector2 top = GetWorldToScreenEx({player.x, player.y + 2, player.z}, world.third, VIEWW, VIEWH);
-    Vector2 feet = GetWorldToScreenEx({player.x, player.y, player.z}, world.third, VIEWW, VIEWH);
-    float height = feet.y - top.y;
-    ASSERT_GT(height, 20) << "the sprite is out of sight";
-    Image view = target();
-    std::vector<bool> seen(palette.size());
-    for (int y = std::max(0, static_cast<int>(top.y)); y < std::min(VIEWH, static_cast<int>(feet.y) + 1); y++)
-        for (int x = std::max(0, static_cast<int>(top.x - height / 2));
-             x < std::min(VIEWW, static_cast<int>(top.x + height / 2) + 1); x++)
-            for (size_t i = 0; i < palette.size(); i++)
-                seen[i] = seen[i] || same(GetImageColor(view, x, y), palette[i]);
-    UnloadImage(view);
-    size_t colours = std::count(seen.begin(), seen.end(), true);
+    std::vector<Color> pixels = spritepixels(groundfixture({}).res);
+    size_t colours = std::count_if(palette.begin(), palette.end(), [&](Color p) {
+        return std::any_of(pixels.begin(), pixels.end(), [&](Color c) { return same(c, p); });
+    });
     EXPECT_GE(colours, ATLEAST) << "of the picture's " << palette.size() << " colours";
+}
+
+// A "player.png" that cannot be read leaves the player unseen: the ground shows where the
+// sprite would stand, not a white box drawn from no picture at all.
+TEST(Sprite, AnUnreadablePictureLeavesTheGroundInSight)
+{
+    Fixture fixture = groundfixture({});
+    std::string player = fixture.files + "/defaultplayer";
+    std::filesystem::create_directories(player);
+    writefile(player + "/player.png", std::string(5000, '\x9c'));
+    std::filesystem::copy(RESOURCES + "/defaultplayer/player.json", player + "/player.json");
+    std::filesystem::remove(fixture.res + "/defaultplayer");
+    std::filesystem::create_symlink(player, fixture.res + "/defaultplayer");
+
+    std::vector<Color> pixels = spritepixels(fixture.res);
+    ASSERT_FALSE(pixels.empty());
+    size_t white = std::count_if(pixels.begin(), pixels.end(), [](Color c) { return same(c, WHITE); });
+    EXPECT_EQ(white, 0u) << "of " << pixels.size() << " pixels where the sprite would stand";
 }
 
 // ---- The status bar and the debug text --------------------------------------------------

@@ -168,7 +168,7 @@ TEST(Resources, BridgesAndTheJettyAreWoodAcrossTheirWholeWidth)
 {
     Image sheet = loadsheet("tilesheet");
     ASSERT_NE(sheet.data, nullptr);
-    for (int id : {TILE_BRIDGENS, TILE_BRIDGEEW, TILE_BRIDGECROSSING, TILE_JETTY}) {
+    for (int id : {TILE_BRIDGENS, TILE_BRIDGEEW, TILE_BRIDGECROSSING, TILE_JETTY, TILE_ROPEBRIDGE}) {
         int x = 0, y = 0, watery = 0;
         eachpixelofcell(sheet, id, [&](Color c) {
             if (c.b >= c.r && watery++ == 0)

@@ -1,5 +1,9 @@
-// Brushes for ground tiles: noise grounds, lumps, crowns, tufts, cracks, masonry and boards.
+// Brushes for ground tiles: noise grounds, lumps, crowns, tufts, cracks, masonry and boards,
+// and the built things made of them: fields, walls, roads and bridges.
 #include "tilepaint.h"
+
+#include "game/scenes/world/tiles.h"
+#include "tilematerials.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +28,11 @@ void ground(tile& t, const ramp& shades, uint32_t seed, int cells, float contras
         }
 }
 
-void speckles(tile& t, std::initializer_list<Color> colours, int count, uint32_t seed)
+void speckles(tile& t, const std::vector<Color>& colours, int count, uint32_t seed)
 {
-    std::vector<Color> list(colours);
     for (int i = 0; i < count; i++) {
         int x = randomint(seed, i * 3, TILE), y = randomint(seed, i * 3 + 1, TILE);
-        t.at(x, y) = list[randomint(seed, i * 3 + 2, static_cast<int>(list.size()))];
+        t.at(x, y) = colours[randomint(seed, i * 3 + 2, static_cast<int>(colours.size()))];
     }
 }
 
@@ -298,6 +301,24 @@ void ripples(tile& t, const ramp& water, Color glint, uint32_t seed)
     }
 }
 
+void rosette(tile& t, int cx, int cy, int leaves, float angle, int length, int inner, Color dark, Color light)
+{
+    for (int a = 0; a < leaves; a++)
+        for (int r = 0; r < length; r++)
+            t.wrapped(cx + static_cast<int>(std::lround(r * std::cos(a * angle))),
+                      cy + static_cast<int>(std::lround(r * std::sin(a * angle)))) = r < inner ? dark : light;
+}
+
+void waves(tile& t, const ramp& shades, float middle, float depth, float sway, bool northsouth)
+{
+    for (int y = 0; y < TILE; y++)
+        for (int x = 0; x < TILE; x++) {
+            int across = northsouth ? x : y, along = northsouth ? y : x;
+            t.at(x, y) =
+                shades.at(middle + depth * std::sin((across + sway * std::sin(along * 0.3927f)) * 0.785f), x, y);
+        }
+}
+
 void fillrect(tile& t, int x, int y, int w, int h, Color colour)
 {
     for (int yy = y; yy < y + h; yy++)
@@ -323,4 +344,99 @@ void block(tile& t, int x, int y, int w, int h, const ramp& stone, uint32_t seed
             if (xx == w - 1 || yy == h - 1) value = 0.2f;
             if (t.inside(x + xx, y + yy)) t.at(x + xx, y + yy) = stone.at(value, x + xx, y + yy);
         }
+}
+
+void grassy(tile& t, uint32_t seed)
+{
+    ground(t, GRASS, seed, 3, 0.8f);
+    tufts(t, GRASS[0], GRASS[4], 4, seed + 1);
+}
+
+void cropfield(tile& t, uint32_t seed, const ramp& soil, Color dark, Color light, int spacing, int step)
+{
+    ground(t, soil, seed, 6, 0.6f);
+    for (int y = 0; y < TILE; y++)
+        for (int x = 0; x < TILE; x++) {
+            int across = y % spacing, along = (x + (y / spacing) * 2) % step;
+            if (across == 0) t.at(x, y) = scalecolor(t.at(x, y), 0.75f);
+            else if (across <= spacing / 2 && along != step - 1)
+                t.at(x, y) = (across == 1 && along == 0) ? light : mixcolor(dark, light, random01(seed, x, y) * 0.6f);
+        }
+}
+
+void wall(tile& t, uint32_t seed, bool vertical, int from, int to)
+{
+    for (int k = from; k < to; k += 4) {
+        int length = std::min(4, to - k);
+        int height = 6 - randomint(seed, k, 3);  // broken stretches are lower, narrower
+        if (vertical) block(t, 5, k, height, length, RUINSTONE, hash(seed, k));
+        else block(t, k, 5, length, height, RUINSTONE, hash(seed, k));
+    }
+}
+
+namespace {
+
+constexpr float MIDDLE = TILE / 2.0f;
+constexpr float ROADHALFWIDTH = 4;
+constexpr float FAR = 40;  // a road stretch running on past the tile's edge
+
+float distancetostretch(const stretch& r, float px, float py)
+{
+    float dx = r.x1 - r.x0, dy = r.y1 - r.y0;
+    float length2 = dx * dx + dy * dy;
+    float u = length2 > 0 ? std::clamp(((px - r.x0) * dx + (py - r.y0) * dy) / length2, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(px - r.x0 - u * dx, py - r.y0 - u * dy);
+}
+
+}  // namespace
+
+const stretch NORTHSOUTH = {MIDDLE, -FAR, MIDDLE, TILE + FAR, ROADHALFWIDTH};
+const stretch EASTWEST = {-FAR, MIDDLE, TILE + FAR, MIDDLE, ROADHALFWIDTH};
+const stretch SOUTHHALF = {MIDDLE, MIDDLE, MIDDLE, TILE + FAR, ROADHALFWIDTH};
+const stretch TURNINGCIRCLE = {MIDDLE, MIDDLE - 1, MIDDLE, MIDDLE - 1, ROADHALFWIDTH + 1};
+
+void road(tile& t, uint32_t seed, std::initializer_list<stretch> stretches, bool bend)
+{
+    ground(t, ROAD, seed, 5, 0.7f);
+    for (int y = 0; y < TILE; y++)
+        for (int x = 0; x < TILE; x++) {
+            float px = x + 0.5f, py = y + 0.5f, inside = -1e9f;
+            for (const stretch& r : stretches) inside = std::max(inside, r.halfwidth - distancetostretch(r, px, py));
+            // The bend is a quarter circle around the tile's south-east corner.
+            if (bend) inside = std::max(inside, ROADHALFWIDTH - std::fabs(std::hypot(TILE - px, TILE - py) - MIDDLE));
+            // The verge nibbles at the road's edge here and there.
+            if (inside <= 0 || (inside < 1 && random01(seed, x, y) < 0.3f)) t.at(x, y) = VERGE;
+            else if (inside < 1) t.at(x, y) = ROAD[0];
+            else if (std::fabs(inside - ROADHALFWIDTH / 2) < 0.5f)
+                t.at(x, y) = mixcolor(t.at(x, y), ROAD[0], 0.6f);  // ruts
+        }
+    for (int i = 0; i < 4; i++) {  // pebbles on the road
+        int x = randomint(seed, i * 2 + 7, TILE), y = randomint(seed, i * 2 + 8, TILE);
+        if (!samecolor(t.at(x, y), VERGE)) t.at(x, y) = ROAD[4];
+    }
+}
+
+void bridge(tile& t, uint32_t seed, bool northsouth)
+{
+    planks(t, BRIDGEWOOD, !northsouth, 3, seed);
+    for (int y = 0; y < TILE; y++)
+        for (int x = 0; x < TILE; x++) {
+            int across = northsouth ? x : y, along = northsouth ? y : x;
+            if (across == 0 || across == TILE - 1) t.at(x, y) = (along % 5 == 0) ? BRIDGEWOOD[1] : BRIDGEWOOD[0];
+        }
+}
+
+void ropebridge(tile& t, uint32_t seed)
+{
+    const Color rope = rgb(0xc8a870), twist = rgb(0x9c7c4c);
+    for (int y = 0; y < TILE; y++) {
+        int slat = y / 4;         // four to a tile, so that the tiles of a bridge join without a seam
+        bool joint = y % 4 == 3;  // where one slat's shadowed edge meets the next: wood, not a gap
+        Color wood = joint ? BRIDGEWOOD[1] : BRIDGEWOOD[2 + randomint(seed, slat, 3)];
+        for (int x = 0; x < TILE; x++) {
+            Color grain = mixcolor(wood, BRIDGEWOOD[0], random01(seed, x, y) * 0.25f);
+            t.at(x, y) = (x == 0 || x == TILE - 1) ? scalecolor(grain, 0.8f) : grain;  // sawn ends
+        }
+        for (int x : {1, TILE - 2}) t.at(x, y) = y % 2 ? twist : rope;
+    }
 }

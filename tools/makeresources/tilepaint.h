@@ -10,6 +10,7 @@
 #include "pixelart.h"
 
 #include <initializer_list>
+#include <vector>
 
 constexpr int TILE = 16;  // pixels per tile edge
 
@@ -19,7 +20,7 @@ tile blanktile();
 // Fills the tile with noise mapped onto the ramp; `cells` sets the grain (more is finer).
 void ground(tile& t, const ramp& shades, uint32_t seed, int cells = 4, float contrast = 1.0f, float bias = 0.0f);
 // Scattered single pixels, each a colour from the list.
-void speckles(tile& t, std::initializer_list<Color> colours, int count, uint32_t seed);
+void speckles(tile& t, const std::vector<Color>& colours, int count, uint32_t seed);
 // Rounded lumps (stones, boulders, bushes), lit from the north-west with a drop shadow.
 void lumps(tile& t, const ramp& shades, int count, float minradius, float maxradius, uint32_t seed,
            float shadow = 0.7f);
@@ -48,8 +49,39 @@ void glazed(tile& t, Color first, Color second, Color grout, int size);
 void planks(tile& t, const ramp& wood, bool vertical, int width, uint32_t seed);
 // Water surface: stretched noise with short lit ripple dashes.
 void ripples(tile& t, const ramp& water, Color glint, uint32_t seed);
+// A low plant from above: `leaves` straight leaves from (cx, cy), `angle` radians apart, each
+// `length` pixels long, dark for its first `inner` pixels and light beyond.
+void rosette(tile& t, int cx, int cy, int leaves, float angle, int length, int inner, Color dark, Color light);
+// Smooth waves of the ramp, 8 pixels apart, running north-south (or east-west), their line
+// swaying `sway` pixels to either side once over the tile; the ramp is picked at `middle`
+// plus or minus `depth`.
+void waves(tile& t, const ramp& shades, float middle, float depth, float sway, bool northsouth);
 // Rectangle helpers for built things (clipped, not wrapped).
 void fillrect(tile& t, int x, int y, int w, int h, Color colour);
 void shaderect(tile& t, int x, int y, int w, int h, float factor);
 // A cut stone block: lit top-left edges, dark bottom-right edges, a drop shadow.
 void block(tile& t, int x, int y, int w, int h, const ramp& stone, uint32_t seed);
+
+// Built of the brushes above.
+// Grass with a few tufts: the ground of most meadow tiles.
+void grassy(tile& t, uint32_t seed);
+// Rows of plants on soil: each row a band `spacing` wide, plants every `step` pixels.
+void cropfield(tile& t, uint32_t seed, const ramp& soil, Color dark, Color light, int spacing, int step);
+// A straight stretch of thick ruined wall along a row (or a column when `vertical`).
+void wall(tile& t, uint32_t seed, bool vertical, int from, int to);
+
+// Roads: pure-green verges around a band of packed earth with two wheel ruts. Every road
+// runs along the middle of the tile's edges it leaves by, so neighbouring roads meet. A road
+// is the union of stretches, each a segment with the road's half width around it.
+struct stretch {
+    float x0, y0, x1, y1, halfwidth;
+};
+extern const stretch NORTHSOUTH, EASTWEST, SOUTHHALF, TURNINGCIRCLE;
+// With `bend`, a quarter circle around the tile's south-east corner joins its south and east.
+void road(tile& t, uint32_t seed, std::initializer_list<stretch> stretches, bool bend = false);
+// Bridges: a plank deck across the whole tile, all of which the player walks on, with a
+// rail and its posts along either edge.
+void bridge(tile& t, uint32_t seed, bool northsouth);
+// The rope bridge: slats laid edge to edge from side to side, every one of them walked on,
+// tied to a rope along either side; it runs north-south.
+void ropebridge(tile& t, uint32_t seed);

@@ -168,6 +168,16 @@ static bool beginclipabovebar()
     return true;
 }
 
+// A sprite that could not be read has no size: its billboard would be a white box with NaN
+// texture coordinates, drawn from the default texture where the hero should stand.
+static void drawsprite(const Camera3D& from, const Texture2D& sprite, Vector3 feet)
+{
+    if (!IsTextureValid(sprite)) return;
+    Rectangle wholesprite = {0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
+    Vector3 centre = {feet.x, feet.y + SPRITELIFT, feet.z};
+    DrawBillboardRec(from, sprite, wholesprite, centre, SPRITESIZE, WHITE);
+}
+
 void map::render()
 {
     flip = 0;
@@ -182,10 +192,7 @@ void map::render()
     SetShaderValue(tilemat.shader, fragcolorloc, daycol, SHADER_UNIFORM_VEC4);
     drawground();
     DrawCube(ORIGIN, MARKERSIZE, MARKERSIZE, MARKERSIZE, WHITE);
-    const Texture2D& sprite = *player.fs[player.frame];
-    Rectangle wholesprite = {0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
-    Vector3 spriteplace = {player.x, player.y + SPRITELIFT, player.z};
-    DrawBillboardRec(camera, sprite, wholesprite, spriteplace, SPRITESIZE, WHITE);
+    drawsprite(camera, *player.fs[player.frame], {player.x, player.y, player.z});
     EndMode3D();
     if (clipped) EndScissorMode();
 
